@@ -1,7 +1,11 @@
 #include "ArchiveFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -13,7 +17,158 @@ namespace vel {
 namespace {
 // The most a sequential scan keeps in memory, whatever the archive's size.
 constexpr int kBlockBytes = 256 * 1024;
+
+// The rollback file: a header, the old bytes, and a digest of both, so that
+// one cut short by a kill or a power loss is told from a whole one. A
+// rollback file that is not whole was being written when the command
+// stopped, before the archive changed: it has nothing to put back.
+//   0  8  mark "VELROLL1"
+//   8  4  record size
+//  12  8  byte of the archive where the old bytes go back
+//  20  8  the archive's length before the write
+//  28  4  count of old bytes, n
+//  32 20  digest of the bytes the write puts at that byte
+//  52  n  the old bytes
+//  .. 20  digest of everything before it
+// It is always written at its full size for the record size, zeros after the
+// digest: once made, its length and its blocks never change, so keeping the
+// old bytes on the disk costs a sync of data alone, as the record's own does
+// (making and removing a file at each save would cost a commit of the file
+// system's journal, twice). Once the new record is on the disk, its mark is
+// wiped and it keeps nothing.
+constexpr char kRollbackMark[] = "VELROLL1";
+constexpr int kMarkSize = 8;
+constexpr int kDigestSize = 20;
+constexpr int kRollbackHeader = 32 + kDigestSize;
+constexpr auto kDigest = QCryptographicHash::Sha1;
+
+qsizetype RollbackSize(int recordSize) { return kRollbackHeader + recordSize + kDigestSize; }
+
+QByteArray Digest(const char *bytes, qsizetype count) {
+    return QCryptographicHash::hash(QByteArrayView(bytes, count), kDigest);
+}
+
+void PutNumber(QByteArray &to, quint64 value, int bytes) {
+    for (int i = 0; i < bytes; ++i) to.append(char((value >> (8 * i)) & 0xFF));
+}
+
+quint64 NumberAt(const QByteArray &from, int at, int bytes) {
+    quint64 value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | quint8(from[at + i]);
+    return value;
+}
+
+struct Rollback {
+    qint64 at = 0;
+    qint64 oldLength = 0;
+    QByteArray oldBytes;
+    QByteArray newDigest;
+};
+
+QByteArray RollbackBytes(int recordSize, const Rollback &r) {
+    QByteArray bytes;
+    bytes.reserve(RollbackSize(recordSize));
+    bytes.append(kRollbackMark, kMarkSize);
+    PutNumber(bytes, quint64(recordSize), 4);
+    PutNumber(bytes, quint64(r.at), 8);
+    PutNumber(bytes, quint64(r.oldLength), 8);
+    PutNumber(bytes, quint64(r.oldBytes.size()), 4);
+    bytes.append(r.newDigest);
+    bytes.append(r.oldBytes);
+    bytes.append(Digest(bytes.constData(), bytes.size()));
+    bytes.resize(RollbackSize(recordSize), '\0');
+    return bytes;
+}
+
+// False for anything but a whole rollback file of this record size.
+bool ParseRollback(const QByteArray &bytes, int recordSize, Rollback &r) {
+    if (bytes.size() < kRollbackHeader + kDigestSize || !bytes.startsWith(kRollbackMark)) return false;
+    if (NumberAt(bytes, 8, 4) != quint64(recordSize)) return false;
+    const quint64 count = NumberAt(bytes, 28, 4);
+    if (count > quint64(recordSize) || bytes.size() < kRollbackHeader + qsizetype(count) + kDigestSize) return false;
+    const qsizetype body = kRollbackHeader + qsizetype(count);
+    if (Digest(bytes.constData(), body) != bytes.mid(body, kDigestSize)) return false;
+    const quint64 at = NumberAt(bytes, 12, 8);
+    const quint64 oldLength = NumberAt(bytes, 20, 8);
+    if (at > quint64(INT64_MAX) || oldLength > quint64(INT64_MAX) || at + count > oldLength) return false;
+    r.at = qint64(at);
+    r.oldLength = qint64(oldLength);
+    r.newDigest = bytes.mid(32, kDigestSize);
+    r.oldBytes = bytes.mid(kRollbackHeader, qsizetype(count));
+    return true;
+}
+
+// The whole of a write at `at`, retried when a signal or the system cuts it
+// short.
+bool WriteAllAt(int fd, qint64 at, const char *bytes, qint64 count) {
+    if (lseek(fd, off_t(at), SEEK_SET) != off_t(at)) return false;
+    while (count > 0) {
+        const ssize_t n = ::write(fd, bytes, size_t(count));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        count -= n;
+    }
+    return true;
+}
+
+bool SyncData(int fd) {
+    while (fdatasync(fd) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+// A new name in a folder lasts through a power loss once the folder is synced.
+bool SyncFolderOf(const QString &path) {
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = fsync(fd) == 0 || errno == EINVAL;  // a folder that cannot be synced has nothing to sync
+    ::close(fd);
+    return synced;
+}
+
+// Opens the rollback file for writing, made when missing; `made` tells so.
+int OpenRollback(const QString &path, bool &made) {
+    const QByteArray name = QFile::encodeName(path);
+    made = false;
+    for (;;) {
+        int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd >= 0) {
+            made = true;
+            return fd;
+        }
+        if (errno == EINTR) continue;
+        if (errno != EEXIST) return -1;
+        fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd >= 0 || errno != EINTR) return fd;
+    }
+}
+
+// Puts the old bytes in the rollback file, on the disk, name included.
+bool WriteRollback(const QString &path, const QByteArray &bytes) {
+    bool made = false;
+    const int fd = OpenRollback(path, made);
+    if (fd < 0) return false;
+    const bool ok = WriteAllAt(fd, 0, bytes.constData(), bytes.size()) && SyncData(fd);
+    const bool closed = ::close(fd) == 0;
+    return ok && closed && (!made || SyncFolderOf(path));
+}
+
+// Wipes the mark: the rollback file keeps nothing to put back. With `sync`
+// the wipe is on the disk when this returns.
+bool WipeRollback(const QString &path, bool sync) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    const char zeros[kMarkSize] = {};
+    const bool ok = WriteAllAt(fd, 0, zeros, kMarkSize) && (!sync || SyncData(fd));
+    return ::close(fd) == 0 && ok;
+}
+
 }  // namespace
+
+QString RollbackPathOf(const QString &archivePath) { return archivePath + QStringLiteral(".rollback"); }
 
 QString ArchiveFailureMessage() {
     return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") +
@@ -24,17 +179,19 @@ QString ArchiveFailureMessage() {
 
 QString EmptyArchiveNotice() { return QStringLiteral("L'archivio non contiene nessuna scheda."); }
 
-ArchiveFile::~ArchiveFile() { CloseArchive(); }
+ArchiveFile::~ArchiveFile() { Release(); }
 
 void ArchiveFile::OpenArchive(const QString &fileName, const RecordLayout &layout) {
     OpenArchivePath(ProgramPath(fileName), layout);
 }
 
 void ArchiveFile::OpenArchivePath(const QString &path, const RecordLayout &layout) {
-    CloseArchive();
+    Release();
     layout_ = &layout;
     size_ = layout.Size();
     file_.setFileName(path);
+    rollbackPath_ = RollbackPathOf(path);
+    written_ = false;
     const FileState state = StateOfFile(path);
     // An existing file is never created anew or truncated, whatever happens.
     // Unbuffered: reads come in blocks of their own, and a write that fails
@@ -42,17 +199,68 @@ void ArchiveFile::OpenArchivePath(const QString &path, const RecordLayout &layou
     const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Unbuffered |
                                      (state == FileState::Missing ? QIODevice::NewOnly : QIODevice::ExistingOnly);
     if (state == FileState::Unreadable || !file_.open(mode)) Fail("cannot open");
+    position_ = 0;
+    blockCount_ = 0;
+    if (state == FileState::Missing) {
+        // Old bytes of an archive that is gone belong to nothing.
+        if (StateOfFile(rollbackPath_) == FileState::Regular) WipeRollback(rollbackPath_, true);
+    } else {
+        RollBackPending();
+    }
     const qint64 length = file_.size();
     if (length / size_ > INT32_MAX) Fail("archive too large");
     count_ = static_cast<int>(length / size_);
-    position_ = 0;
+}
+
+void ArchiveFile::RollBackPending() {
+    // Something other than a file at the rollback's name was never written by
+    // a save (its own write would have failed there): nothing to put back.
+    if (StateOfFile(rollbackPath_) != FileState::Regular) return;
+    QFile rollbackFile(rollbackPath_);
+    if (!rollbackFile.open(QIODevice::ReadOnly)) Fail("cannot read the rollback file");
+    // Never more than a whole rollback file of this record size is read.
+    const QByteArray bytes = rollbackFile.read(RollbackSize(size_));
+    rollbackFile.close();
+    Rollback r;
+    // Wiped, or cut short while it was written, before the archive changed.
+    if (!ParseRollback(bytes, size_, r)) return;
+    QByteArray now(size_, Qt::Uninitialized);
+    blockCount_ = 0;
+    if (file_.size() >= r.at + size_ && file_.seek(r.at) && file_.read(now.data(), size_) == size_ &&
+        Digest(now.constData(), size_) == r.newDigest) {
+        // The write ended whole and reached the disk before the wipe of the
+        // mark did: the new record stays.
+        WipeRollback(rollbackPath_, false);
+        return;
+    }
+    // Only the bytes that differ are written back: a range whose holes the
+    // failed write never reached needs no room the disk may not have.
+    QByteArray current(r.oldBytes.size(), Qt::Uninitialized);
+    const qsizetype have = file_.seek(r.at) ? std::max<qint64>(0, file_.read(current.data(), current.size())) : 0;
+    qsizetype first = 0;
+    while (first < r.oldBytes.size() && first < have && current[first] == r.oldBytes[first]) ++first;
+    qsizetype last = r.oldBytes.size();
+    while (last > first && last <= have && current[last - 1] == r.oldBytes[last - 1]) --last;
+    const bool putBack =
+        first >= last || WriteAt(r.at + first, r.oldBytes.constData() + first, last - first) == last - first;
+    const bool cut = file_.size() <= r.oldLength || file_.resize(r.oldLength);
+    if (!putBack || !cut || !SyncData(file_.handle())) Fail("the old record could not be put back");
+    // Wiped on the disk too: the old bytes were put back and may not be
+    // put back again over a later command's.
+    if (!WipeRollback(rollbackPath_, true)) Fail("the rollback file could not be wiped");
+}
+
+void ArchiveFile::Release() {
+    if (file_.isOpen()) file_.close();
+    block_ = QByteArray();
     blockCount_ = 0;
 }
 
 void ArchiveFile::CloseArchive() {
-    if (file_.isOpen()) file_.close();
-    block_ = QByteArray();
-    blockCount_ = 0;
+    const bool wasOpen = file_.isOpen();
+    Release();
+    if (wasOpen && written_ && file_.error() != QFileDevice::NoError) Fail("close failed");
+    written_ = false;
 }
 
 void ArchiveFile::Fail(const char *what) const {
@@ -74,6 +282,22 @@ void ArchiveFile::ReadRecord(int n, Record &record) {
 void ArchiveFile::ReadNextRecord(Record &record) {
     CheckOpen(record);
     std::memcpy(record.Bytes().data(), ReadNextInPlace(), size_);
+}
+
+bool ArchiveFile::ReadFirstRecordOrPart(Record &record) {
+    CheckOpen(record);
+    if (count_ > 0) {
+        ReadRecord(1, record);
+        return true;
+    }
+    const qint64 length = file_.size();
+    if (length == 0) return false;
+    QByteArray &bytes = record.Bytes();
+    bytes.fill('\0');
+    blockCount_ = 0;
+    if (!file_.seek(0) || file_.read(bytes.data(), length) != length) Fail("read failed");
+    position_ = 1;
+    return true;
 }
 
 const char *ArchiveFile::ReadNextInPlace() {
@@ -103,58 +327,62 @@ qint64 ArchiveFile::WriteAt(qint64 at, const char *bytes, qint64 count) {
     return std::max<qint64>(0, file_.write(bytes, count));
 }
 
-void ArchiveFile::Reserve(qint64 at) {
-    // Gives the record's range its blocks before a byte of it changes: a file
-    // kept with holes (a copy that preserves them) needs new blocks to be
-    // written over, and on a full disk the write would stop part way. Mode 0
-    // within the file's length allocates the holes, which read as zeros as
-    // before, and changes no byte and not the length.
-    while (fallocate(file_.handle(), 0, at, size_) != 0) {
-        if (errno == EINTR) continue;
-        // A file system that cannot reserve: the write goes on without, and
-        // a failure is still undone below.
-        if (errno == EOPNOTSUPP || errno == ENOSYS) return;
-        Fail("no room for the record");
+void ArchiveFile::WriteDurably(qint64 at, const Record &record, bool guarded) {
+    written_ = true;
+    const qint64 oldLength = file_.size();
+    Rollback r;
+    r.at = at;
+    r.oldLength = oldLength;
+    if (guarded) {
+        // The bytes this write replaces, kept on the disk before one changes.
+        r.oldBytes.resize(qsizetype(std::clamp<qint64>(oldLength - at, 0, size_)));
+        blockCount_ = 0;
+        if (!r.oldBytes.isEmpty() &&
+            (!file_.seek(at) || file_.read(r.oldBytes.data(), r.oldBytes.size()) != r.oldBytes.size()))
+            Fail("read failed");
+        r.newDigest = Digest(record.Bytes().constData(), size_);
+        if (!WriteRollback(rollbackPath_, RollbackBytes(size_, r))) Fail("cannot write the rollback file");
     }
+    const qint64 written = WriteAt(at, record.Bytes().constData(), size_);
+    if (written == size_ && SyncData(file_.handle())) {
+        // The new record is on the disk: its old bytes are no longer needed,
+        // and an opening that still finds them sees the record whole new.
+        if (guarded) WipeRollback(rollbackPath_, false);
+        return;
+    }
+    // The old bytes go back at once where the disk lets them. After a failed
+    // sync nothing tells what reached the disk, so all of them go; after a
+    // failed write only those it changed, which lie in blocks the file holds.
+    const qint64 changed = written == size_ ? r.oldBytes.size() : std::min<qint64>(written, r.oldBytes.size());
+    const bool putBack = changed == 0 || WriteAt(at, r.oldBytes.constData(), changed) == changed;
+    const bool cut = file_.size() == oldLength || file_.resize(oldLength);
+    if (putBack && cut && SyncData(file_.handle())) {
+        if (guarded) WipeRollback(rollbackPath_, false);
+        Fail("write failed");
+    }
+    // The disk refuses even the old bytes: the rollback file stays, the next
+    // opening puts them back, and this archive takes no further command.
+    Release();
+    Fail(guarded ? "write failed; the old record goes back at the next opening" : "write failed");
 }
 
 void ArchiveFile::WriteRecord(int n, const Record &record) {
     CheckOpen(record);
     if (n < 1 || n > count_) Fail("no such record");
-    const qint64 at = qint64(n - 1) * size_;
-    // The stored record, to put back should the write stop part way: the
-    // archive never keeps a record that is half the old and half the new.
-    QByteArray old(size_, Qt::Uninitialized);
-    blockCount_ = 0;
-    if (!file_.seek(at) || file_.read(old.data(), size_) != size_) Fail("read failed");
-    Reserve(at);
-    const qint64 written = WriteAt(at, record.Bytes().constData(), size_);
-    if (written != size_) {
-        // Only the bytes the failed write changed go back, and they lie in
-        // blocks that the reserve (or that write itself) has just given the
-        // record: on a file system that writes in place, putting them back
-        // needs no room the disk may no longer have. Bytes after them were
-        // never touched.
-        if (written > 0 && WriteAt(at, old.constData(), written) != written)
-            Fail("write failed and the old record could not be put back");
-        Fail("write failed");
-    }
+    WriteDurably(qint64(n - 1) * size_, record, true);
     position_ = n;
 }
 
-int ArchiveFile::AppendRecord(const Record &record) {
+int ArchiveFile::AppendRecord(const Record &record, bool keepTail) {
     CheckOpen(record);
     const int c = count_;
     // The next number would not fit: as large an archive as reading takes.
     if (c == INT32_MAX) Fail("archive too large");
-    // A record written in part (a full disk) would be counted as a whole one
-    // by the next command, with whatever the disk holds after its bytes:
-    // the archive goes back to its length before the append.
-    const qint64 before = file_.size();
-    if (WriteAt(qint64(c) * size_, record.Bytes().constData(), size_) != size_) {
-        file_.resize(before);
-        Fail("write failed");
-    }
+    // A plain append needs no rollback: a record written in part is a tail
+    // shorter than a record, which no reading counts and the next append
+    // writes over; a failure cuts the file back to its length before.
+    const qint64 at = qint64(c) * size_;
+    WriteDurably(at, record, keepTail || file_.size() > at);
     count_ = c + 1;
     position_ = count_;
     return count_;

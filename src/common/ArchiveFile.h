@@ -2,6 +2,13 @@
 // A file made only of fixed-size records, with no header. Each command opens
 // the archive, does its work and closes it again; the object closes the file
 // when it goes out of scope, also when a command fails half way.
+//
+// A write that changes bytes already in the file keeps them first in a small
+// rollback file beside the archive (RollbackPathOf), on the disk before the
+// archive changes; the rollback file goes once the new bytes are on the disk.
+// An opening that finds one puts the old bytes back, unless the write it
+// guarded had ended whole: a save killed, cut by a power loss or stopped by a
+// disk that keeps failing leaves its record whole old or whole new.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -19,6 +26,10 @@ public:
 // The texts every card file shows for archive failures and empty archives.
 QString ArchiveFailureMessage();
 QString EmptyArchiveNotice();
+
+// The rollback file of the archive at that path: the archive's name with
+// ".rollback" after it, which no archive's name ends in.
+QString RollbackPathOf(const QString &archivePath);
 
 class ArchiveFile {
 public:
@@ -49,22 +60,41 @@ public:
     // write or close of this archive; a scan looks at each record there
     // (Record::ViewBytes) and copies out only what it keeps.
     const char *ReadNextInPlace();
-    // Overwrites record n in place (1..count, anything else is refused). A
-    // write that fails leaves the stored record byte for byte as it was.
+    // Reads record 1, or what a file shorter than one record holds of it
+    // with zero bytes for the rest; false for an empty file. Only for files
+    // whose one record is all they hold (the planner's).
+    bool ReadFirstRecordOrPart(Record &record);
+    // Overwrites record n in place (1..count, anything else is refused) and
+    // returns once the record is on the disk. A write that fails leaves the
+    // stored record byte for byte as it was, or, when even the old bytes can
+    // no longer be written, to the next opening to put back.
     void WriteRecord(int n, const Record &record);
-    // Writes the record after the last whole one; returns its number.
-    int AppendRecord(const Record &record);
+    // Writes the record after the last whole one, on the disk when it
+    // returns; returns its number. Stray bytes it writes over are kept for
+    // the rollback like a record's; with `keepTail` so are the bytes of an
+    // empty file's first record, for a file whose short tail is its data
+    // (a failed or killed first write leaves the file as it was).
+    int AppendRecord(const Record &record, bool keepTail = false);
+    // Closes the file; raises when the system reports that a close after a
+    // write failed. The destructor closes without raising.
     void CloseArchive();
 
 private:
     void CheckOpen(const Record &record) const;
     // Writes count bytes at byte `at`; returns how many reached the file.
     qint64 WriteAt(qint64 at, const char *bytes, qint64 count);
-    // Allocates on disk the blocks of the record at byte `at` (see there).
-    void Reserve(qint64 at);
+    // Writes the record's bytes at `at`, the old bytes kept in the rollback
+    // file first when `guarded`, and waits for them to be on the disk.
+    void WriteDurably(qint64 at, const Record &record, bool guarded);
+    // Puts back the bytes a guarded write left from a former command.
+    void RollBackPending();
+    // Closes the file, reporting nothing.
+    void Release();
     [[noreturn]] void Fail(const char *what) const;
 
     QFile file_;
+    QString rollbackPath_;
+    bool written_ = false;  // since the opening: a failed close is a failed save
     const RecordLayout *layout_ = nullptr;
     int size_ = 0;
     int count_ = 0;

@@ -347,11 +347,12 @@ bool TfrmPlanning::LoadPlanner() {
     try {
         ArchiveFile planner;
         planner.OpenArchivePath(path, PlannerRecord);
-        // A new file, or one shorter than a record, leaves every day free and
-        // stays as it is until the save gives it its record.
-        if (planner.RecordCount() > 0) {
-            Record record(PlannerRecord);
-            planner.ReadRecord(1, record);
+        // A new file leaves every day free. One cut short (a copy broken
+        // off, a disk that filled up) keeps every day it holds whole: the
+        // bytes it lacks read as zeros, so the close writes back whole what
+        // the file held.
+        Record record(PlannerRecord);
+        if (planner.ReadFirstRecordOrPart(record)) {
             // The vehicle stored in the file is not read back: the header
             // always shows the vehicle of the chooser.
             for (int i = 0; i < kGridDays; ++i) cells_[i].mem->setText(record.Text(kDaysField, i));
@@ -389,11 +390,12 @@ bool TfrmPlanning::SavePlanner() {
         record.SetText("Targa", Trim(txtTarga->text()));
         for (int i = 0; i < kGridDays; ++i) record.SetText(kDaysField, Trim(cells_[i].mem->text()), i);
         // Only record 1 is the planner's: a longer file keeps every byte after
-        // it, a shorter one is written over from its start.
+        // it, a shorter one is written over from its start, its own bytes
+        // kept until the whole record is on the disk.
         if (planner.RecordCount() > 0)
             planner.WriteRecord(1, record);
         else
-            planner.AppendRecord(record);
+            planner.AppendRecord(record, true);
         planner.CloseArchive();
         lblPosizione->setText(QStringLiteral("1"));
         return true;

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
 
 #include "CommonTest.h"
 #include "common/ArchiveFile.h"
@@ -46,6 +49,21 @@ protected:
         for (int i = 1; i <= n; ++i) bytes += Vehicle(QStringLiteral("Veicolo %1").arg(i)).Bytes();
         folder_.Write(kFleet, bytes);
         return bytes;
+    }
+
+    // No command has anything left to put back: an opening, and another
+    // after it, leave the archive as `expected`, and the folder holds the
+    // archive and at most its rollback file.
+    void ExpectSettled(const QByteArray &expected) const {
+        for (int i = 0; i < 2; ++i) {
+            ArchiveFile archive;
+            archive.OpenArchive(kFleet, VehicleRecord);
+            archive.CloseArchive();
+            EXPECT_EQ(folder_.Read(kFleet), expected);
+        }
+        QStringList entries = Entries();
+        entries.removeOne(kFleet + QStringLiteral(".rollback"));
+        EXPECT_EQ(entries, QStringList{kFleet});
     }
 
     TestFolder folder_;
@@ -274,26 +292,31 @@ TEST_F(ArchiveFileTest, AFailedAppendLeavesTheArchiveAsItWas) {
     }
 }
 
-// An overwrite that fails, before its first byte, part way through, or for
-// want of room to reserve the record, leaves the file byte for byte as it
-// was; the archive goes on serving reads and writes. A file system that
-// cannot reserve still gets the record, or its old bytes back.
+// An overwrite that fails, before its first byte or part way through, on a
+// disk that is full there, that keeps failing once it has failed, or whose
+// sync fails: the save fails, and the stored record is the old one byte for
+// byte, at once where the old bytes could go back, else from the next
+// opening on, which finds them in the rollback file. Then the same write,
+// with a sound disk, goes through and leaves no rollback file.
 TEST_F(ArchiveFileTest, AFailedOverwriteLeavesTheRecordAsItWas) {
-    using Reserve = test::WriteFault::Reserve;
+    using Kind = test::WriteFault::Kind;
     constexpr qint64 kSecond = 3635;  // record 2 begins here
+    // Inside the last field's text, where the old and the new record differ.
+    constexpr qint64 kLastText = kSecond + VehicleRecord.Offset("Desc03") + 3;
     const struct {
         const char *what;
         qint64 failFrom;  // byte of the file from which writes fail
-        Reserve reserve;
-        bool fails;
+        Kind kind;
+        bool putBackAtOnce;  // the failed command itself restores the record
     } cases[] = {
-        {"before the first byte", kSecond, Reserve::Granted, true},
-        {"after the first byte", kSecond + 1, Reserve::Granted, true},
-        {"half way", kSecond + 3635 / 2, Reserve::Granted, true},
-        {"at the last byte", kSecond + 3634, Reserve::Granted, true},
-        {"no room to reserve", kSecond + 3635, Reserve::Refused, true},
-        {"no reserve, half way", kSecond + 3635 / 2, Reserve::Unsupported, true},
-        {"no reserve, room enough", kSecond + 3635, Reserve::Unsupported, false},
+        {"full before the first byte", kSecond, Kind::DiskFull, true},
+        {"full after the first byte", kSecond + 1, Kind::DiskFull, true},
+        {"full half way", kSecond + 3635 / 2, Kind::DiskFull, true},
+        {"full at the last byte", kSecond + 3634, Kind::DiskFull, true},
+        {"failing from the first byte", kSecond, Kind::DiskFails, true},
+        {"failing from half way", kSecond + 3635 / 2, Kind::DiskFails, false},
+        {"failing in the last field", kLastText, Kind::DiskFails, false},
+        {"the sync fails", 0, Kind::SyncFails, false},
     };
     const QByteArray before = WriteFleet(3) + "xyz";
     const Record changed = Vehicle(QStringLiteral("Nuovo"));
@@ -305,30 +328,194 @@ TEST_F(ArchiveFileTest, AFailedOverwriteLeavesTheRecordAsItWas) {
         Record r(VehicleRecord);
         archive.ReadRecord(1, r);  // the block read holds record 2's old bytes
         {
-            test::WriteFault full(folder_.Path(kFleet), c.failFrom, c.reserve);
-            if (c.fails) {
-                EXPECT_THROW(archive.WriteRecord(2, changed), ArchiveError);
-            } else {
-                EXPECT_NO_THROW(archive.WriteRecord(2, changed));
-            }
-            EXPECT_EQ(full.Reserves(), 1);
-            // The fault met the write itself, unless the reserve stopped it first.
-            EXPECT_EQ(full.Refused() > 0, c.fails && c.reserve != Reserve::Refused);
+            test::WriteFault fault(folder_.Path(kFleet), c.failFrom, c.kind);
+            EXPECT_THROW(archive.WriteRecord(2, changed), ArchiveError);
+            EXPECT_GT(fault.Refused(), 0);
         }
-        QByteArray expected = before;
-        if (!c.fails) expected.replace(kSecond, 3635, changed.Bytes());
-        EXPECT_EQ(folder_.Read(kFleet), expected);
+        if (c.putBackAtOnce) {
+            EXPECT_EQ(folder_.Read(kFleet), before);
+            archive.ReadRecord(2, r);
+            EXPECT_EQ(r.Bytes(), before.mid(kSecond, 3635));
+            ExpectSettled(before);
+        } else {
+            // Nothing more goes through this opening: the record may be half
+            // written until the next one.
+            EXPECT_THROW(archive.ReadRecord(2, r), ArchiveError);
+            archive.OpenArchive(kFleet, VehicleRecord);
+            EXPECT_EQ(folder_.Read(kFleet), before);
+            ExpectSettled(before);
+        }
         EXPECT_EQ(archive.RecordCount(), 3);
-        archive.ReadRecord(2, r);
-        EXPECT_EQ(r.Bytes(), expected.mid(kSecond, 3635));
 
-        // The same write, with room, goes through.
         archive.WriteRecord(2, changed);
         archive.ReadNextRecord(r);
         ExpectVehicle(r, QStringLiteral("Veicolo 3"));
         archive.CloseArchive();
+        QByteArray expected = before;
         expected.replace(kSecond, 3635, changed.Bytes());
-        EXPECT_EQ(folder_.Read(kFleet), expected);
+        ExpectSettled(expected);
+    }
+}
+
+// A rollback file that cannot be written (no room beside the archive, or
+// its sync fails) stops the save before the archive changes, and leaves
+// nothing to put back.
+TEST_F(ArchiveFileTest, AnOverwriteWhoseOldBytesCannotBeKeptChangesNothing) {
+    using Kind = test::WriteFault::Kind;
+    const QByteArray before = WriteFleet(2);
+    for (const Kind kind : {Kind::DiskFull, Kind::SyncFails}) {
+        ArchiveFile archive;
+        archive.OpenArchive(kFleet, VehicleRecord);
+        {
+            test::WriteFault fault(RollbackPathOf(folder_.Path(kFleet)), 100, kind);
+            EXPECT_THROW(archive.WriteRecord(1, Vehicle(QStringLiteral("Nuovo"))), ArchiveError);
+            EXPECT_GT(fault.Refused(), 0);
+        }
+        ExpectSettled(before);
+    }
+}
+
+// The rollback file keeps no archive from opening, whatever stands at its
+// name, and is never mistaken for an archive: its name ends in none of theirs.
+TEST_F(ArchiveFileTest, ARollbackFileThatIsNotWholeIsIgnored) {
+    const QByteArray before = WriteFleet(2);
+    const QString rollback = RollbackPathOf(folder_.Path(kFleet));
+    EXPECT_EQ(rollback, folder_.Path(kFleet + QStringLiteral(".rollback")));
+    for (const char *archive : {"Flotta_Automezzi.pro", "2026.car", "2026.nsc",
+                                "Prenotazioni veicolo targa AB123CD anno 2026.pln"}) {
+        const QString name = RollbackPathOf(QString::fromLatin1(archive));
+        for (const char *end : {".pro", ".car", ".nsc", ".pln"}) EXPECT_FALSE(name.endsWith(QLatin1String(end)));
+    }
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } leftovers[] = {
+        {"empty", QByteArray()},
+        {"no rollback file", QByteArray("VELROLL1 and then nothing that makes sense")},
+        {"a foreign file", QByteArray(5000, 'z')},
+    };
+    for (const auto &l : leftovers) {
+        SCOPED_TRACE(l.what);
+        folder_.Write(kFleet + QStringLiteral(".rollback"), l.bytes);
+        ArchiveFile archive;
+        archive.OpenArchive(kFleet, VehicleRecord);
+        EXPECT_EQ(archive.RecordCount(), 2);
+        archive.CloseArchive();
+        ExpectSettled(before);
+    }
+    // An archive that is gone takes its old bytes with it: a new one is empty.
+    ArchiveFile archive;
+    archive.OpenArchive(kFleet, VehicleRecord);
+    {
+        test::WriteFault fault(folder_.Path(kFleet), 10, test::WriteFault::Kind::DiskFails);
+        EXPECT_THROW(archive.WriteRecord(1, Vehicle(QStringLiteral("Nuovo"))), ArchiveError);
+    }
+    ASSERT_TRUE(QFile::remove(folder_.Path(kFleet)));
+    archive.OpenArchive(kFleet, VehicleRecord);
+    EXPECT_EQ(archive.RecordCount(), 0);
+    archive.CloseArchive();
+    ExpectSettled(QByteArray());
+}
+
+// ---- A save killed part way (a crash, a power loss) ------------------------
+//
+// A child process writes and is killed where the fault says (gtest forks it
+// at the statement); the opening that follows, in this process, finds what
+// the kill left.
+
+class KilledWriteTest : public ArchiveFileTest {
+protected:
+    // Runs `write` in a child killed when the file's writes reach `at`.
+    void KillWhile(const QString &path, qint64 at, const std::function<void(ArchiveFile &)> &write) {
+        EXPECT_EXIT(
+            {
+                ArchiveFile archive;
+                archive.OpenArchive(kFleet, VehicleRecord);
+                test::WriteFault kill(path, at, test::WriteFault::Kind::Kill);
+                write(archive);
+                std::_Exit(0);  // not reached: the write was to be killed
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+    }
+    QString Rollback() const { return RollbackPathOf(folder_.Path(kFleet)); }
+};
+
+TEST_F(KilledWriteTest, AnOverwriteKilledAnywhereLeavesTheRecordWholeOldOrWholeNew) {
+    constexpr qint64 kSecond = 3635;
+    constexpr qint64 kLastText = kSecond + VehicleRecord.Offset("Desc03") + 3;
+    const Record changed = Vehicle(QStringLiteral("Nuovo"));
+    const struct {
+        const char *what;
+        bool inRollback;  // killed while the rollback file was written
+        qint64 at;
+    } cases[] = {
+        {"writing the rollback file", true, 100},
+        {"after the record's first byte", false, kSecond + 1},
+        {"half way through the record", false, kSecond + 3635 / 2},
+        {"in the record's last field", false, kLastText},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = WriteFleet(3);
+        KillWhile(c.inRollback ? Rollback() : folder_.Path(kFleet), c.at,
+                  [&](ArchiveFile &archive) { archive.WriteRecord(2, changed); });
+        if (!c.inRollback) {
+            ASSERT_NE(folder_.Read(kFleet), before);  // half written
+        }
+        ArchiveFile archive;
+        archive.OpenArchive(kFleet, VehicleRecord);
+        Record r(VehicleRecord);
+        archive.ReadRecord(2, r);
+        ExpectVehicle(r, QStringLiteral("Veicolo 2"));
+        archive.CloseArchive();
+        ExpectSettled(before);
+    }
+
+    // The power lost after the new record reached the disk and before the
+    // rollback file's removal did: the record is whole new, and stays so.
+    const QByteArray before = WriteFleet(3);
+    KillWhile(folder_.Path(kFleet), kSecond + 10,
+              [&](ArchiveFile &archive) { archive.WriteRecord(2, changed); });
+    QByteArray saved = before;
+    saved.replace(kSecond, 3635, changed.Bytes());
+    folder_.Write(kFleet, saved);
+    ExpectSettled(saved);
+}
+
+// A plain append killed part way leaves a tail shorter than a record, which
+// no reading counts and the next append writes over. One over bytes that
+// are kept (stray bytes, or a planner's first record) puts them back.
+TEST_F(KilledWriteTest, AnAppendKilledPartWayIsNeverCounted) {
+    const Record added = Vehicle(QStringLiteral("Nuovo"));
+    const QByteArray two = WriteFleet(2);
+    KillWhile(folder_.Path(kFleet), two.size() + 1000,
+              [&](ArchiveFile &archive) { archive.AppendRecord(added); });
+    EXPECT_EQ(folder_.Read(kFleet).size(), two.size() + 1000);
+    {
+        ArchiveFile archive;
+        archive.OpenArchive(kFleet, VehicleRecord);
+        EXPECT_EQ(archive.RecordCount(), 2);
+        EXPECT_EQ(archive.AppendRecord(added), 3);
+        archive.CloseArchive();
+        EXPECT_EQ(folder_.Read(kFleet), two + added.Bytes());
+    }
+
+    const struct {
+        const char *what;
+        QByteArray before;
+        bool keepTail;
+    } kept[] = {
+        {"over stray bytes", two + QByteArray(700, 's'), false},
+        {"a first record over an empty file", QByteArray(), true},
+        {"a first record over a short one", QByteArray(3000, 'p'), true},
+    };
+    for (const auto &k : kept) {
+        SCOPED_TRACE(k.what);
+        folder_.Write(kFleet, k.before);
+        const qint64 at = k.before.size() / 3635 * 3635;
+        KillWhile(folder_.Path(kFleet), at + 1500,
+                  [&](ArchiveFile &archive) { archive.AppendRecord(added, k.keepTail); });
+        ExpectSettled(k.before);
     }
 }
 

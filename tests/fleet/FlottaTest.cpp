@@ -14,6 +14,7 @@
 #include "fleet/TrovaFlotta.h"
 #include "shell/Avvio.h"
 #include "shell/ShellFixture.h"
+#include "support/WriteFault.h"
 #include "support/WriteLimit.h"
 #include "support/TaxCodeChecks.h"
 
@@ -126,6 +127,71 @@ TEST_F(FlottaTest, SavingAppendsThenRewritesInPlace) {
     EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("1"));
     EXPECT_EQ(folder.Read(kArchive).size(), 3635);
     EXPECT_EQ(folder.Read(kArchive).mid(1875, 3), QByteArray("\x02No"));
+}
+
+// Every card saves through the one card engine and archive; the vehicle card
+// shows it. A stored card changed in its plate and its notes, saved while the
+// disk fills part way through the record, breaks there and fails every write
+// after, or fails to sync: the save is reported as failed, the archive keeps
+// the stored record byte for byte (from the next command on, where not even
+// the old bytes could go back at once), the card keeps what was typed and its
+// number, and the next "Salva" stores it.
+TEST_F(FlottaTest, AFailedSaveLeavesTheRecordAndKeepsTheCard) {
+    using Kind = WriteFault::Kind;
+    const qint64 second = VehicleRecord.Size();
+    const qint64 afterPlate = second + VehicleRecord.Offset(VehicleRecord.IndexOf("Targa") + 1);
+    const struct {
+        const char *what;
+        qint64 failFrom;
+        Kind kind;
+    } cases[] = {
+        {"full after the plate", afterPlate, Kind::DiskFull},
+        {"failing after the plate", afterPlate, Kind::DiskFails},
+        {"the sync fails", 0, Kind::SyncFails},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteArchive({Vehicle(QStringLiteral("AA111AA")), Vehicle(QStringLiteral("BB222BB")),
+                      Vehicle(QStringLiteral("CC333CC"))});
+        const QByteArray before = folder.Read(kArchive);
+        Click(card->cmdUltimo);
+        Click(card->cmdIndietro);
+        ASSERT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+        card->txtTarga->setText(QStringLiteral("ZZ999ZZ"));
+        card->txtNote->setText(QStringLiteral("cambiata anche la nota"));
+        messages.Expect(MsgKind::Error, ArchiveFailureMessage());
+        {
+            WriteFault fault(folder.Path(kArchive), c.failFrom, c.kind);
+            Click(card->cmdSalva);
+            EXPECT_GT(fault.Refused(), 0);
+        }
+        messages.Verify();
+        {
+            ArchiveFile next;  // what the next command finds
+            next.OpenArchive(kArchive, VehicleRecord);
+        }
+        EXPECT_EQ(folder.Read(kArchive), before);
+        EXPECT_EQ(card->lblPosizione->text(), QStringLiteral("2"));
+        EXPECT_EQ(card->txtTarga->text(), QStringLiteral("ZZ999ZZ"));
+        EXPECT_EQ(card->txtNote->text(), QStringLiteral("cambiata anche la nota"));
+
+        messages.Expect(MsgKind::Information, kSaved);
+        Click(card->cmdSalva);
+        messages.Verify();
+        const QByteArray stored = folder.Read(kArchive);
+        EXPECT_EQ(stored.left(second), before.left(second));
+        EXPECT_EQ(stored.mid(2 * second), before.mid(2 * second));
+        Record saved(VehicleRecord);
+        saved.Bytes() = stored.mid(second, second);
+        EXPECT_EQ(saved.Text("Targa"), QStringLiteral("ZZ999ZZ"));
+        EXPECT_EQ(saved.Text("Note"), QStringLiteral("cambiata anche la nota"));
+        EXPECT_EQ(saved.Text("Modello"), QStringLiteral("Panda BB222BB"));
+        {
+            ArchiveFile next;  // nothing left to put back
+            next.OpenArchive(kArchive, VehicleRecord);
+        }
+        EXPECT_EQ(folder.Read(kArchive), stored);
+    }
 }
 
 TEST_F(FlottaTest, LoadingReplacesEveryControlButKeepsAnUnknownFlag) {

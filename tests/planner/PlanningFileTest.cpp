@@ -225,23 +225,57 @@ TEST_F(PlanningFileTest, ALongerFileKeepsEveryByteAfterRecordOne) {
                   .bytes);
 }
 
-TEST_F(PlanningFileTest, AShorterFileIsFreeUntilTheSaveWritesItsRecord) {
-    for (int length : {1, 184, kPlannerSize - 1}) {
-        SCOPED_TRACE(length);
-        TestFolder fresh;
-        QByteArray shortFile(length, 'Z');
-        fresh.Write(PlannerName(kPlate, QStringLiteral("2026")), shortFile);
+// A planner file cut short (a copy broken off, a disk that filled up) keeps
+// its bookings: every day the file holds whole shows its booking, a day cut
+// through what the file holds of it, and the rest are free. The close writes
+// the whole record back with them and what was booked since; nothing the
+// file held is lost by opening and closing it. An empty file is all free.
+TEST_F(PlanningFileTest, AFileCutShortKeepsItsBookings) {
+    const QString name = PlannerName(kPlate, QStringLiteral("2026"));
+    PlannerImage whole;
+    whole.Header(QStringLiteral("Autovettura"), QStringLiteral("Fiat"), QStringLiteral("Panda"), kPlate);
+    for (int i = 0; i < 300; ++i) whole.Day(i, QStringLiteral("Cliente %1").arg(i + 1));
+    const int day200 = kDaysOffset + kDayStride * 199;
+    const struct {
+        const char *what;
+        int length;
+        int wholeDays;        // days the file holds whole
+        QString cutDay;       // what the day after them shows
+    } cases[] = {
+        {"one byte", 1, 0, QString()},
+        {"the header only", kDaysOffset, 0, QString()},
+        {"cut through day 200", day200 + 1 + 5, 199, QStringLiteral("Clien")},
+        {"cut after day 200's length byte", day200 + 1, 199, QString()},
+        {"one byte short", kPlannerSize - 1, 300, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write(name, whole.bytes.left(c.length));
         OpenPlannerOf(TheCar(), QStringLiteral("2026"));
-        for (int i = 0; i < 366; ++i) ASSERT_EQ(DayAt(i), FreeDay()) << i;
-        EXPECT_EQ(fresh.Read(PlannerName(kPlate, QStringLiteral("2026"))), shortFile);
-        SetDay(5, 5, QStringLiteral("Viola"));
+        PlannerImage expected;
+        expected.Header(QStringLiteral("Autovettura"), QStringLiteral("Fiat"), QStringLiteral("Panda"), kPlate);
+        for (int i = 0; i < c.wholeDays; ++i) {
+            const QString text = QStringLiteral("Cliente %1").arg(i + 1);
+            ASSERT_EQ(DayAt(i), BookedDay(text)) << i;
+            expected.Day(i, text);
+        }
+        if (!c.cutDay.isEmpty()) {
+            EXPECT_EQ(DayAt(c.wholeDays), BookedDay(c.cutDay));
+            expected.Day(c.wholeDays, c.cutDay);
+        }
+        for (int i = c.wholeDays + (c.cutDay.isEmpty() ? 0 : 1); i < 366; ++i) ASSERT_EQ(DayAt(i), FreeDay()) << i;
+        EXPECT_EQ(folder.Read(name), whole.bytes.left(c.length));  // the opening changes nothing
+
+        SetDay(12, 31, QStringLiteral("Viola"));
         frmPlanning->Close();
-        EXPECT_EQ(fresh.Read(PlannerName(kPlate, QStringLiteral("2026"))),
-                  PlannerImage()
-                      .Header(QStringLiteral("Autovettura"), QStringLiteral("Fiat"), QStringLiteral("Panda"), kPlate)
-                      .Day(DayIndex(5, 5), QStringLiteral("Viola"))
-                      .bytes);
+        ASSERT_FALSE(frmPlanning->isVisible());
+        expected.Day(DayIndex(12, 31), QStringLiteral("Viola"));
+        EXPECT_EQ(folder.Read(name), expected.bytes);
     }
+
+    folder.Write(name, QByteArray());
+    OpenPlannerOf(TheCar(), QStringLiteral("2026"));
+    for (int i = 0; i < 366; ++i) ASSERT_EQ(DayAt(i), FreeDay()) << i;
 }
 
 TEST_F(PlanningFileTest, TheHeaderComesFromTheChooserAndIsStoredAtEachClose) {
@@ -380,12 +414,13 @@ TEST_F(PlanningFileTest, ASaveThatFailsKeepsThePlannerOpenWithItsDays) {
 }
 
 // A planner file with holes (as a copy that keeps them leaves it) on a disk
-// that fills up: one day freed and another booked, the close fails before
-// any day is stored, either part way through the record or for want of room
-// to reserve it. The file keeps every byte, the planner stays open with its
-// days, and the next close saves them.
+// that fills up from 10 July on, or that breaks there and fails every write
+// after: one day freed and another booked, the close fails. The stored
+// planner is the old one byte for byte (at once, or, where not even the old
+// bytes could go back, from the next opening), the planner stays open with
+// its days, and the next close saves them.
 TEST_F(PlanningFileTest, AFailedSaveOverASparseFileLeavesItAsItWas) {
-    using Reserve = WriteFault::Reserve;
+    using Kind = WriteFault::Kind;
     const QString name = PlannerName(kPlate, QStringLiteral("2026"));
     const QByteArray stored =
         PlannerImage()
@@ -393,16 +428,8 @@ TEST_F(PlanningFileTest, AFailedSaveOverASparseFileLeavesItAsItWas) {
             .Day(DayIndex(1, 3), QStringLiteral("Bianchi"))
             .bytes;
     const qint64 july10 = kDaysOffset + kDayStride * DayIndex(7, 10);
-    const struct {
-        const char *what;
-        qint64 failFrom;
-        Reserve reserve;
-    } cases[] = {
-        {"full from 10 July on", july10, Reserve::Granted},
-        {"no room to reserve", kPlannerSize, Reserve::Refused},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const Kind kind : {Kind::DiskFull, Kind::DiskFails}) {
+        SCOPED_TRACE(kind == Kind::DiskFull ? "full" : "failing");
         {
             // The header and 3 January written, the rest of the record a hole.
             QFile::remove(folder.Path(name));
@@ -418,10 +445,14 @@ TEST_F(PlanningFileTest, AFailedSaveOverASparseFileLeavesItAsItWas) {
         SetDay(7, 10, QStringLiteral("Neri"));
         messages.Expect(MsgKind::Error, ArchiveFailureMessage());
         {
-            WriteFault full(folder.Path(name), c.failFrom, c.reserve);
+            WriteFault fault(folder.Path(name), july10, kind);
             frmPlanning->Close();
         }
         messages.Verify();
+        {
+            ArchiveFile reopened;  // what any later command finds
+            reopened.OpenArchivePath(folder.Path(name), PlannerRecord);
+        }
         EXPECT_EQ(folder.Read(name), stored);
         EXPECT_TRUE(frmPlanning->isVisible());
         EXPECT_FALSE(frmAvvio->isVisible());

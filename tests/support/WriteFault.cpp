@@ -1,10 +1,11 @@
 #include "WriteFault.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,19 +13,15 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-// The reserve is defined below under both of the C library's names; its own
-// declarations (fcntl.h) would rename one of them, so they stay out.
-static_assert(sizeof(off_t) == 8, "the reserve's offsets are 64-bit");
-
 namespace vel::test {
 namespace {
 
 std::atomic<bool> g_armed{false};
 std::string g_path;  // the file's canonical path
 qint64 g_from = 0;
-WriteFault::Reserve g_reserve = WriteFault::Reserve::Granted;
+WriteFault::Kind g_kind = WriteFault::Kind::DiskFull;
+std::atomic<bool> g_broken{false};
 std::atomic<int> g_refused{0};
-std::atomic<int> g_reserves{0};
 
 bool IsFaultyFile(int fd) {
     if (!g_armed.load(std::memory_order_acquire)) return false;
@@ -35,26 +32,26 @@ bool IsFaultyFile(int fd) {
     return n == ssize_t(g_path.size()) && std::memcmp(target, g_path.data(), size_t(n)) == 0;
 }
 
-int Reserve(int fd, int mode, off_t offset, off_t length) {
-    if (IsFaultyFile(fd)) {
-        ++g_reserves;
-        switch (g_reserve) {
-        case WriteFault::Reserve::Granted: break;
-        case WriteFault::Reserve::Refused: errno = ENOSPC; return -1;
-        case WriteFault::Reserve::Unsupported: errno = EOPNOTSUPP; return -1;
-        }
+int FailSync(int fd) {
+    if (g_kind == WriteFault::Kind::SyncFails && IsFaultyFile(fd)) {
+        ++g_refused;
+        errno = EIO;
+        return -1;
     }
-    return int(syscall(SYS_fallocate, fd, mode, offset, length));
+    return 0;
 }
 
 }  // namespace
 
-WriteFault::WriteFault(const QString &path, qint64 fromOffset, Reserve reserve) {
-    g_path = QFileInfo(path).canonicalFilePath().toStdString();
+WriteFault::WriteFault(const QString &path, qint64 fromOffset, Kind kind) {
+    // The folder's canonical path and the name: a file written later (a
+    // rollback file) is known by the name it will have.
+    const QFileInfo info(path);
+    g_path = (QDir(info.absolutePath()).canonicalPath() + QLatin1Char('/') + info.fileName()).toStdString();
     g_from = fromOffset;
-    g_reserve = reserve;
+    g_kind = kind;
+    g_broken = false;
     g_refused = 0;
-    g_reserves = 0;
     g_armed.store(true, std::memory_order_release);
 }
 
@@ -62,34 +59,45 @@ WriteFault::~WriteFault() { g_armed.store(false, std::memory_order_release); }
 
 int WriteFault::Refused() const { return g_refused; }
 
-int WriteFault::Reserves() const { return g_reserves; }
-
 }  // namespace vel::test
 
-// Every write of the process passes here (the program's own definition comes
-// before the C library's; QFile writes with it); unarmed, it is the plain
-// system call.
+// Every write and sync of the process passes here (the program's own
+// definitions come before the C library's; QFile writes with them); unarmed,
+// they are the plain system calls.
 extern "C" ssize_t write(int fd, const void *buffer, size_t count) {
     using namespace vel::test;
-    if (count > 0 && IsFaultyFile(fd)) {
-        const off_t at = lseek(fd, 0, SEEK_CUR);
-        if (at >= g_from) {
+    using Kind = WriteFault::Kind;
+    if (count > 0 && g_kind != Kind::SyncFails && IsFaultyFile(fd)) {
+        if (g_broken) {
             ++g_refused;
-            errno = ENOSPC;
+            errno = EIO;
             return -1;
         }
-        if (qint64(count) > g_from - at) {
+        const off_t at = lseek(fd, 0, SEEK_CUR);
+        if (at >= g_from || qint64(count) > g_from - at) {
             ++g_refused;
-            count = size_t(g_from - at);
+            const size_t before = at >= g_from ? 0 : size_t(g_from - at);
+            if (g_kind == Kind::Kill) {
+                if (before > 0) syscall(SYS_write, fd, buffer, before);
+                raise(SIGKILL);
+            }
+            if (g_kind == Kind::DiskFails) g_broken = true;
+            if (before == 0) {
+                errno = g_kind == Kind::DiskFails ? EIO : ENOSPC;
+                return -1;
+            }
+            count = before;
         }
     }
     return syscall(SYS_write, fd, buffer, count);
 }
 
-extern "C" int fallocate(int fd, int mode, off_t offset, off_t length) {
-    return vel::test::Reserve(fd, mode, offset, length);
+extern "C" int fdatasync(int fd) {
+    if (vel::test::FailSync(fd) != 0) return -1;
+    return int(syscall(SYS_fdatasync, fd));
 }
 
-extern "C" int fallocate64(int fd, int mode, off_t offset, off_t length) {
-    return vel::test::Reserve(fd, mode, offset, length);
+extern "C" int fsync(int fd) {
+    if (vel::test::FailSync(fd) != 0) return -1;
+    return int(syscall(SYS_fsync, fd));
 }

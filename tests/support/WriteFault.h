@@ -1,30 +1,31 @@
 #pragma once
-// Makes the writes of one file fail (ENOSPC) from a byte offset on while the
-// object lives, as a disk that fills up there would: a write that begins
-// before the offset writes up to it and no further, the next one is refused.
-// The reserve of room in that file (fallocate) can be made to fail as well,
-// as it does on a full disk when the range still has holes, or to answer that
-// the file system cannot reserve at all. Writes of any other file, and
-// reserves while granted, go through untouched.
+// Makes the writes of one file fail from a byte offset on while the object
+// lives, as a disk that fills up or breaks there would: a write that begins
+// before the offset writes up to it and no further. What comes after depends
+// on the kind of fault: a full disk refuses the writes that reach the offset
+// and lets others through (the old bytes can go back); a broken disk fails
+// every write after the first it cut (nothing can go back); a kill ends the
+// process where the write was cut, as a crash or a power loss would. The
+// file's syncs can be made to fail instead. Files of any other name go
+// through untouched; the file need not exist yet when the fault is armed.
 #include <QString>
 
 namespace vel::test {
 
 class WriteFault {
 public:
-    enum class Reserve {
-        Granted,      // the real reserve
-        Refused,      // no room on the disk (ENOSPC)
-        Unsupported,  // a file system that cannot reserve (EOPNOTSUPP)
+    enum class Kind {
+        DiskFull,   // writes reaching the offset refused (ENOSPC), others pass
+        DiskFails,  // after the first cut write, every write fails (EIO)
+        Kill,       // the process is killed (SIGKILL) where the write is cut
+        SyncFails,  // every write passes; the file's syncs fail (EIO)
     };
-    WriteFault(const QString &path, qint64 fromOffset, Reserve reserve = Reserve::Granted);
+    WriteFault(const QString &path, qint64 fromOffset, Kind kind = Kind::DiskFull);
     ~WriteFault();
     WriteFault(const WriteFault &) = delete;
     WriteFault &operator=(const WriteFault &) = delete;
-    // The writes cut short or refused so far.
+    // The writes and syncs cut short or refused so far.
     int Refused() const;
-    // The reserves asked for so far, whatever their answer.
-    int Reserves() const;
 };
 
 }  // namespace vel::test
