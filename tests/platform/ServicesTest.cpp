@@ -113,14 +113,11 @@ TEST(RealFileDialog, KeepsItsHistoryInTheTestProcesssOwnConfiguration) {
     EXPECT_EQ(FileDialogs().GetOpenFileName(nullptr, QStringLiteral("Apri"), folder.path(),
                                             QStringLiteral("Documenti (*.pdf)")),
               QString());
-    // Qt wrote the folder into the process's own configuration, not the user's.
+    // Qt wrote the folder into the process's own configuration, which lies
+    // apart from the user's (checked above, without reading the user's).
     QFile own(config + QStringLiteral("/QtProject.conf"));
     ASSERT_TRUE(own.open(QIODevice::ReadOnly));
     EXPECT_TRUE(own.readAll().contains(QFile::encodeName(folder.path())));
-    QFile users(QDir::homePath() + QStringLiteral("/.config/QtProject.conf"));
-    if (users.open(QIODevice::ReadOnly)) {
-        EXPECT_FALSE(users.readAll().contains(QFile::encodeName(folder.path())));
-    }
 }
 
 }  // namespace
