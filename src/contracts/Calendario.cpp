@@ -1,6 +1,8 @@
 #include "Calendario.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <utility>
 
 #include "ContrattiNSC.h"
 #include "cards/FindDialog.h"
@@ -72,9 +74,32 @@ void TfrmCalendario::MakeCalendar() {
     calAppuntamenti->setDateEditEnabled(false);
     calAppuntamenti->setDateRange(FirstDateOfText(), LastDateOfText());
     calAppuntamenti->setSelectedDate(created_.isValid() ? created_ : Today());
+    // "Importa" takes the selected day, so the day follows the page the user
+    // turns to (header, arrows or year), lest it import a day no longer shown.
+    connect(calAppuntamenti, &QCalendarWidget::currentPageChanged, this, &TfrmCalendario::FollowPage);
     setTabOrder(calAppuntamenti, btnImportaData);
     setTabOrder(btnImportaData, btnAnnulla);
     calAppuntamenti->show();
+}
+
+// The same day number on the page shown, or its last day when the month is
+// shorter. A page outside the range (Qt's setCurrentPage does not stop at it)
+// brings the day back to the range's first or last day, and the page with it.
+// A page turned by a new selection already holds that selection: no change.
+void TfrmCalendario::FollowPage(int year, int month) {
+    const QDate selected = calAppuntamenti->selectedDate();
+    if (selected.year() == year && selected.month() == month) return;
+    const QDate first = calAppuntamenti->minimumDate();
+    const QDate last = calAppuntamenti->maximumDate();
+    const auto page = std::pair{year, month};
+    QDate day;
+    if (page < std::pair{first.year(), first.month()})
+        day = first;
+    else if (page > std::pair{last.year(), last.month()})
+        day = last;
+    else
+        day = QDate(year, month, std::min(selected.day(), QDate(year, month, 1).daysInMonth()));
+    calAppuntamenti->setSelectedDate(std::clamp(day, first, last));
 }
 
 void TfrmCalendario::btnImportaDataClick() {

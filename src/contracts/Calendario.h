@@ -33,6 +33,7 @@ protected:
 
 private:
     void MakeCalendar();
+    void FollowPage(int year, int month);
     QDate created_;
 };
 

@@ -689,15 +689,26 @@ void TfrmContrattiNSC::cmdCalcolaClick() {
     }
     const QDate from = DateFromText(txtDataInizio->text());
     const QDate to = DateFromText(txtDataFine->text());
+    const QString validInterval = QStringLiteral("\n\r\n\r") +
+                                  QStringLiteral("Per poter visualizzare il riepilogo \u00e8 necessario indicare "
+                                                 "un intervallo di tempo valido.");
     if (from > to) {
         ShowMessage(QStringLiteral("Attenzione: la data di fine noleggio (") + end +
                     QStringLiteral(") non pu\u00f2 essere anteriore a quella di inizio noleggio (") + start +
-                    QStringLiteral(").") + QStringLiteral("\n\r\n\r") +
-                    QStringLiteral("Per poter visualizzare il riepilogo \u00e8 necessario indicare un intervallo "
-                                   "di tempo valido."));
+                    QStringLiteral(").") + validInterval);
         return;
     }
-    txtTotGiorni->setText(QString::number(RentalDays(from, to)));
+    // A count longer than the stored field would be saved cut (3652058 as
+    // 36520), a wrong number of days on the contract: refused instead.
+    const QString days = QString::number(RentalDays(from, to));
+    const int capacity = ContractRecord.Fields()[ContractRecord.IndexOf("TotGiorni")].capacity;
+    if (days.size() > capacity) {
+        ShowMessage(QStringLiteral("Attenzione: l'intervallo di tempo dal ") + start + QStringLiteral(" al ") + end +
+                    QStringLiteral(" \u00e8 troppo lungo: il campo Totale giorni pu\u00f2 contenere al massimo ") +
+                    QString(capacity, u'9') + QStringLiteral(" giorni.") + validInterval);
+        return;
+    }
+    txtTotGiorni->setText(days);
 }
 
 void TfrmContrattiNSC::btnCodFiscClick() { CheckTaxCode(this, txtCodFisc->text()); }

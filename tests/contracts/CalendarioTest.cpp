@@ -1,6 +1,6 @@
 #include <QCalendarWidget>
-#include <QSpinBox>
-#include <QToolButton>
+#include <QSignalSpy>
+#include <functional>
 #include <memory>
 
 #include "ContractFixture.h"
@@ -196,48 +196,166 @@ TEST_F(CalendarioTest, KeysStopAtTheDaysADateFieldHolds) {
     }
 }
 
-// The header's month buttons and its year go no further than the days a date
-// field holds either: the page stays within them, and so does the day the
-// arrows reach from it.
-TEST_F(CalendarioTest, TheHeaderStopsAtTheDaysADateFieldHolds) {
-    const auto header = [](TfrmCalendario &dlg, const char *name) {
-        return dlg.calAppuntamenti->findChild<QWidget *>(QString::fromLatin1(name));
+// What turns the page: the header's month menu and year box, the arrows, or
+// the keys that move the day across a month. The header's widgets are Qt's own;
+// they turn the page as setCurrentPage and the show...() slots do, and the
+// widget announces every new page with currentPageChanged.
+struct PageTurn {
+    const char *name;
+    std::function<void(QCalendarWidget &)> turn;
+};
+
+PageTurn ToPage(int year, int month) {
+    return {"page", [=](QCalendarWidget &cal) { cal.setCurrentPage(year, month); }};
+}
+PageTurn ByKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return {"key", [=](QCalendarWidget &cal) {
+                cal.setFocus();
+                Press(Focused(), key, modifiers);
+            }};
+}
+const PageTurn kNextMonth{"next month", [](QCalendarWidget &cal) { cal.showNextMonth(); }};
+const PageTurn kPreviousMonth{"previous month", [](QCalendarWidget &cal) { cal.showPreviousMonth(); }};
+const PageTurn kNextYear{"next year", [](QCalendarWidget &cal) { cal.showNextYear(); }};
+const PageTurn kPreviousYear{"previous year", [](QCalendarWidget &cal) { cal.showPreviousYear(); }};
+
+// The day follows the page: the same day number, or the last day of a shorter
+// month; a page beyond the calendar's range brings the range's first or last
+// day. "Importa" takes the day on screen.
+TEST_F(CalendarioTest, TheDayFollowsThePageAndIsImported) {
+    const struct {
+        QDate from;
+        PageTurn turn;
+        const char *imported;
+    } cases[] = {
+        // The month menu: another month of the year shown.
+        {QDate(2027, 1, 31), ToPage(2027, 2), "28/02/2027"},
+        {QDate(2028, 1, 31), ToPage(2028, 2), "29/02/2028"},
+        {QDate(2100, 1, 31), ToPage(2100, 2), "28/02/2100"},
+        {QDate(2000, 1, 31), ToPage(2000, 2), "29/02/2000"},
+        {QDate(2026, 8, 31), ToPage(2026, 4), "30/04/2026"},
+        {QDate(2026, 3, 14), ToPage(2026, 12), "14/12/2026"},
+        // The year box: the same month of another year.
+        {QDate(2028, 2, 29), ToPage(2027, 2), "28/02/2027"},
+        {QDate(2026, 3, 14), ToPage(1999, 3), "14/03/1999"},
+        {QDate(2026, 3, 14), ToPage(1, 3), "14/03/0001"},
+        {QDate(2026, 3, 14), ToPage(9999, 3), "14/03/9999"},
+        // The arrows and the years next to the page.
+        {QDate(2026, 5, 31), kNextMonth, "30/06/2026"},
+        {QDate(2026, 4, 30), kNextMonth, "30/05/2026"},
+        {QDate(2026, 3, 31), kPreviousMonth, "28/02/2026"},
+        {QDate(2026, 12, 31), kNextMonth, "31/01/2027"},
+        {QDate(2028, 2, 29), kNextYear, "28/02/2029"},
+        {QDate(2024, 2, 29), kPreviousYear, "28/02/2023"},
+        // Keys that move the day to another month carry the page with them.
+        {QDate(2028, 3, 31), ByKey(Qt::Key_PageUp), "29/02/2028"},
+        {QDate(2027, 1, 31), ByKey(Qt::Key_PageDown), "28/02/2027"},
+        {QDate(2026, 3, 31), ByKey(Qt::Key_Right), "01/04/2026"},
+        {QDate(2026, 3, 1), ByKey(Qt::Key_Left), "28/02/2026"},
+        {QDate(2028, 2, 10), ByKey(Qt::Key_End, Qt::ControlModifier), "29/02/2028"},
+        {QDate(2028, 2, 10), ByKey(Qt::Key_Home, Qt::ControlModifier), "01/02/2028"},
+        // Year 1 and year 9999.
+        {QDate(1, 1, 31), ToPage(1, 2), "28/02/0001"},
+        {QDate(4, 1, 31), ToPage(4, 2), "29/02/0004"},
+        {QDate(9999, 12, 31), ToPage(9999, 11), "30/11/9999"},
+        {QDate(9999, 1, 31), kNextMonth, "28/02/9999"},
+        {QDate(1, 12, 31), kPreviousMonth, "30/11/0001"},
+        {QDate(1, 1, 15), kPreviousMonth, "01/01/0001"},
+        {QDate(1, 6, 15), kPreviousYear, "01/01/0001"},
+        {QDate(9999, 12, 15), kNextMonth, "31/12/9999"},
+        {QDate(9999, 6, 15), kNextYear, "31/12/9999"},
+        {QDate(2026, 3, 14), ToPage(0, 12), "01/01/0001"},
+        {QDate(2026, 3, 14), ToPage(-4714, 1), "01/01/0001"},
+        {QDate(2026, 3, 14), ToPage(10000, 1), "31/12/9999"},
+        {QDate(2026, 3, 14), ToPage(12345, 6), "31/12/9999"},
     };
-    const auto dayReached = [](TfrmCalendario &dlg) {
-        dlg.calAppuntamenti->setFocus();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(FormatDateText(c.from).toStdString() + " " + c.turn.name + " -> " + c.imported);
+        SetCard("txtDataFine", QString());
+        auto dlg = Open(QStringLiteral("nsc_datafine"));
+        QCalendarWidget &cal = *dlg->calAppuntamenti;
+        cal.setSelectedDate(c.from);
+        c.turn.turn(cal);
+        const QDate day = DateFromText(QString::fromLatin1(c.imported));
+        EXPECT_EQ(cal.selectedDate(), day);
+        EXPECT_EQ(cal.yearShown(), day.year());
+        EXPECT_EQ(cal.monthShown(), day.month());
+        Click(dlg->btnImportaData);
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_EQ(Card("txtDataFine"), QString::fromLatin1(c.imported));
+    }
+}
+
+// A page turned by a new selection does not move that selection again, and a
+// turned page selects its day once: one page change, one selection change.
+// The keys then go on from the day shown.
+TEST_F(CalendarioTest, PageAndDayMoveOnceAndTheKeysGoOnFromTheDay) {
+    const struct {
+        QDate from;
+        PageTurn turn;
+        QDate reached;
+        QDate afterRight;
+    } cases[] = {
+        {QDate(2026, 3, 31), ByKey(Qt::Key_Right), QDate(2026, 4, 1), QDate(2026, 4, 2)},
+        {QDate(2026, 2, 28), ByKey(Qt::Key_Down), QDate(2026, 3, 7), QDate(2026, 3, 8)},
+        {QDate(2026, 3, 3), ByKey(Qt::Key_Up), QDate(2026, 2, 24), QDate(2026, 2, 25)},
+        {QDate(2028, 3, 31), ByKey(Qt::Key_PageUp), QDate(2028, 2, 29), QDate(2028, 3, 1)},
+        {QDate(2026, 3, 14), {"select", [](QCalendarWidget &cal) { cal.setSelectedDate(QDate(2031, 7, 31)); }},
+         QDate(2031, 7, 31), QDate(2031, 8, 1)},
+        {QDate(2027, 1, 31), ToPage(2027, 2), QDate(2027, 2, 28), QDate(2027, 3, 1)},
+        {QDate(2026, 3, 14), ToPage(2030, 3), QDate(2030, 3, 14), QDate(2030, 3, 15)},
+        {QDate(2026, 5, 31), kNextMonth, QDate(2026, 6, 30), QDate(2026, 7, 1)},
+        {QDate(9999, 11, 30), kNextMonth, QDate(9999, 12, 30), QDate(9999, 12, 31)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(FormatDateText(c.from).toStdString() + " " + c.turn.name);
+        auto dlg = Open(QStringLiteral("nsc_datainizio"));
+        QCalendarWidget &cal = *dlg->calAppuntamenti;
+        cal.setSelectedDate(c.from);
+        QSignalSpy pages(&cal, &QCalendarWidget::currentPageChanged);
+        QSignalSpy selections(&cal, &QCalendarWidget::selectionChanged);
+        c.turn.turn(cal);
+        EXPECT_EQ(cal.selectedDate(), c.reached);
+        EXPECT_EQ(pages.count(), 1);
+        EXPECT_EQ(selections.count(), 1);
+        cal.setFocus();
         Press(Focused(), Qt::Key_Right);
-        return dlg.calAppuntamenti->selectedDate();
+        EXPECT_EQ(cal.selectedDate(), c.afterRight);
+        Click(dlg->btnImportaData);
+        EXPECT_EQ(Card("txtDataInizio"), FormatDateText(c.afterRight));
+    }
+}
+
+// Pushed on past the first or the last page, by the arrows, the years or a
+// page out of range, the calendar stays within the days a date field holds,
+// and so do the day the arrows reach from it and the text imported.
+TEST_F(CalendarioTest, ThePageStaysWithinTheDaysADateFieldHolds) {
+    const struct {
+        QDate from;
+        PageTurn turn;
+    } cases[] = {
+        {QDate(1, 2, 15), kPreviousMonth},        {QDate(1, 2, 15), kPreviousYear},
+        {QDate(9999, 11, 15), kNextMonth},        {QDate(9999, 11, 15), kNextYear},
+        {QDate(3, 1, 15), ToPage(0, 1)},          {QDate(3, 1, 15), ToPage(-1, 1)},
+        {QDate(3, 1, 15), ToPage(-4714, 1)},      {QDate(3, 1, 15), ToPage(12345, 1)},
+        {QDate(1, 1, 1), ByKey(Qt::Key_PageUp)},  {QDate(9999, 12, 31), ByKey(Qt::Key_PageDown)},
     };
-    const auto expectWithin = [](TfrmCalendario &dlg, QDate day) {
-        EXPECT_GE(dlg.calAppuntamenti->yearShown(), 1);
-        EXPECT_LE(dlg.calAppuntamenti->yearShown(), 9999);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(FormatDateText(c.from).toStdString() + " " + c.turn.name);
+        auto dlg = Open(QStringLiteral("nsc_datainizio"));
+        QCalendarWidget &cal = *dlg->calAppuntamenti;
+        cal.setSelectedDate(c.from);
+        for (int i = 0; i < 5; ++i) c.turn.turn(cal);
+        EXPECT_GE(cal.yearShown(), 1);
+        EXPECT_LE(cal.yearShown(), 9999);
+        cal.setFocus();
+        Press(Focused(), Qt::Key_Right);
+        const QDate day = cal.selectedDate();
         EXPECT_TRUE(day >= FirstDateOfText() && day <= LastDateOfText()) << day.toJulianDay();
-        Click(dlg.btnImportaData);
+        Click(dlg->btnImportaData);
         const QString imported = Card("txtDataInizio");
         EXPECT_EQ(imported.size(), 10) << imported.toStdString();
         EXPECT_EQ(DateFromText(imported), day) << imported.toStdString();
-    };
-    for (const auto &[from, button] : {std::pair{QDate(1, 2, 15), "qt_calendar_prevmonth"},
-                                       std::pair{QDate(9999, 11, 15), "qt_calendar_nextmonth"}}) {
-        SCOPED_TRACE(button);
-        auto dlg = Open(QStringLiteral("nsc_datainizio"));
-        dlg->calAppuntamenti->setSelectedDate(from);
-        for (int i = 0; i < 5; ++i) Click(header(*dlg, button));
-        expectWithin(*dlg, dayReached(*dlg));
-    }
-    // The year typed into the header's year box, confirmed by Enter.
-    for (const char *year : {"0", "-1", "-4714", "12345"}) {
-        SCOPED_TRACE(year);
-        auto dlg = Open(QStringLiteral("nsc_datainizio"));
-        dlg->calAppuntamenti->setSelectedDate(QDate(3, 1, 15));
-        Click(header(*dlg, "qt_calendar_yearbutton"));
-        auto *yearBox = qobject_cast<QSpinBox *>(header(*dlg, "qt_calendar_yearedit"));
-        ASSERT_NE(yearBox, nullptr);
-        ASSERT_TRUE(yearBox->isVisible());
-        yearBox->selectAll();
-        Type(Focused(), QString::fromLatin1(year));
-        Press(Focused(), Qt::Key_Return);
-        expectWithin(*dlg, dayReached(*dlg));
     }
 }
 

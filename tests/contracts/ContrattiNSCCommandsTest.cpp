@@ -103,6 +103,57 @@ TEST_F(ContrattiNSCCommandsTest, CalcolaReportsItsFourChecksInOrder) {
     }
 }
 
+// "Totale giorni" is stored in five characters: a count of six or more digits
+// is refused with one message, leaving the field and what "Salva" then stores
+// as they were; 99999 days, the largest count the field holds, still goes in,
+// at either end of the calendar too.
+TEST_F(ContrattiNSCCommandsTest, CalcolaRefusesACountTheFieldCannotHold) {
+    const struct {
+        const char *start;
+        const char *end;
+        const char *days;  // nullptr: refused
+    } cases[] = {
+        {"01/01/0001", "31/12/9999", nullptr},     // 3652058 days
+        {"01/01/2000", "16/10/2273", nullptr},     // 100000
+        {"01/01/2000", "15/10/2273", "99999"},
+        {"01/01/0001", "17/10/0274", nullptr},     // 100000
+        {"01/01/0001", "16/10/0274", "99999"},
+        {"17/03/9726", "31/12/9999", nullptr},     // 100000
+        {"18/03/9726", "31/12/9999", "99999"},
+        {"31/12/9999", "31/12/9999", "1"},
+    };
+    for (const auto &c : cases) {
+        const QString start = QString::fromLatin1(c.start), end = QString::fromLatin1(c.end);
+        SCOPED_TRACE((start + QStringLiteral(" - ") + end).toStdString());
+        NewContract();
+        card->txtDitta->setText(QStringLiteral("Ditta"));
+        card->txtLuogo->setText(QStringLiteral("Roma"));
+        card->txtCliente->setText(QStringLiteral("Rossi Mario"));
+        card->txtDataInizio->setText(start);
+        card->txtDataFine->setText(end);
+        card->txtTotGiorni->setText(QStringLiteral("12"));
+        card->txtNote->setFocus();
+        const std::size_t shownBefore = messages.Shown().size();
+        if (!c.days)
+            messages.Expect(MsgKind::Plain,
+                            QStringLiteral("Attenzione: l'intervallo di tempo dal ") + start + QStringLiteral(" al ") +
+                                end +
+                                QStringLiteral(" \u00e8 troppo lungo: il campo Totale giorni pu\u00f2 contenere al "
+                                               "massimo 99999 giorni.\n\r\n\rPer poter visualizzare il riepilogo "
+                                               "\u00e8 necessario indicare un intervallo di tempo valido."));
+        card->cmdCalcolaClick();
+        messages.Verify();
+        EXPECT_EQ(messages.Shown().size() - shownBefore, c.days ? 0u : 1u);
+        const QString days = c.days ? QString::fromLatin1(c.days) : QStringLiteral("12");
+        EXPECT_EQ(card->txtTotGiorni->text(), days);
+        EXPECT_EQ(Focused(), card->txtNote);
+        messages.Expect(MsgKind::Information, InsertedNotice());
+        Click(card->cmdSalva);
+        messages.Verify();
+        EXPECT_EQ(StoredContract(StoredContractCount()).Text("TotGiorni"), days);
+    }
+}
+
 // ---- the tax-code button and the guide ------------------------------------------------
 
 TEST_F(ContrattiNSCCommandsTest, TaxCodeButtonOpensTheRightChecker) {
