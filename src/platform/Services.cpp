@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -14,20 +15,32 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QScreen>
 #include <QPrinter>
-#include <QProcess>
+#include <QScreen>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <QtMath>
 #include <algorithm>
+#include <cerrno>
 #include <exception>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Form.h"
 #include "MessageBox.h"
+
+extern char **environ;
 
 namespace vel {
 namespace {
@@ -57,9 +70,9 @@ ShellTarget KindOf(const QString &target) {
 // with no viewer installed, a document of an unknown type, under a plain
 // window manager) came in 0.8 to 1 s on an idle machine; the wait is a little
 // more than that, since a viewer that stays with the opener keeps the program
-// waiting this long on every document. Only on a machine loaded far beyond a
-// rental office's use (3.8 s seen with eight compilers running) does a late
-// "no program" pass for "opened".
+// waiting this long on every document. A later answer (1.2 to 1.5 s on a
+// busy machine, 3.8 s seen with eight compilers running) still brings its
+// warning, when it comes: the wait decides only how long input is held off.
 constexpr int kOpenerWaitMs = 1500;
 
 bool IsUserInput(QEvent::Type type) {
@@ -115,49 +128,169 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override { return IsUserInput(event->type()); }
 };
 
-// Runs the desktop's opener and waits for its answer: xdg-open ends with 0
-// when a program took the text, 3 when no program is set for it, 4 when the
-// program failed, 1 or 2 on a call it cannot use. The opener is left running
-// when the wait ends before it does, and is then freed once it ends, or at
-// the latest with the application.
-bool RunOpener(const QString &opener, const QString &target) {
-    auto *process = new QProcess(QCoreApplication::instance());
-    process->setProgram(opener);
-    process->setArguments({target});
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    {
-        QEventLoop loop;
-        QObject::connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
-        QObject::connect(process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-        QTimer::singleShot(kOpenerWaitMs, &loop, &QEventLoop::quit);
-        const InputHeldOff heldOff;
-        process->start();
-        if (process->state() != QProcess::NotRunning) loop.exec();
+// The desktop's opener as a process of the program's own making. Qt's
+// QProcess ends its process when it is destroyed, at the latest with the
+// application; the opener must outlive the program, since on some desktops
+// xdg-open becomes (exec) the viewer or the mail draft it starts. So it is
+// started here, never ended, and reaped as soon as it ends, heard through a
+// pidfd (readable once the process has ended) or, on a kernel without one,
+// looked at four times a second. At exit it is simply left running, and the
+// system takes it over.
+class OpenerProcess final : public QObject {
+public:
+    using QObject::QObject;
+    ~OpenerProcess() override {
+        if (pidfd_ >= 0) ::close(pidfd_);
     }
-    if (process->state() != QProcess::NotRunning) {
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-        // At exit only the opener's shell is ended: the program it started
-        // is its child, not ended with it, and stays open.
-        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, process, [process] {
-            process->kill();
-            process->waitForFinished();
-        });
+
+    // Starts the opener with the text as its one argument and no input;
+    // false when it cannot be started.
+    bool Start(const QString &program, const QString &argument) {
+        const QByteArray path = QFile::encodeName(program);
+        const QByteArray text = QFile::encodeName(argument);
+        char *argv[] = {const_cast<char *>(path.constData()), const_cast<char *>(text.constData()), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        // The programs it starts get the signals as a program started from
+        // the desktop does: none blocked, a broken pipe fatal.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t none;
+        sigemptyset(&none);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        pid_t pid = 0;
+        const int failed = posix_spawn(&pid, path.constData(), &actions, &attributes, argv, environ);
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        if (failed) return false;
+        pid_ = pid;
+        // Not reaped yet, the process keeps its id: no other can take it.
+        pidfd_ = int(::syscall(SYS_pidfd_open, pid, 0));
+        if (pidfd_ >= 0) {
+            endNotifier_ = new QSocketNotifier(qintptr(pidfd_), QSocketNotifier::Read, this);
+            connect(endNotifier_, &QSocketNotifier::activated, this, &OpenerProcess::Reap);
+        } else {
+            lookTimer_ = new QTimer(this);
+            connect(lookTimer_, &QTimer::timeout, this, &OpenerProcess::Reap);
+            lookTimer_->start(250);
+        }
         return true;
     }
-    const bool taken = process->error() == QProcess::UnknownError &&
-                       process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-    delete process;
-    return taken;
+
+    bool Running() const { return pid_ > 0; }
+    // Its wait status, once it has ended; -1 when the system reaped it.
+    int Status() const { return status_; }
+    // Runs once, when it has ended.
+    std::function<void()> ended;
+
+    // Takes the opener's end, if it has come.
+    void Reap() {
+        if (pid_ <= 0) return;
+        int status = 0;
+        pid_t reaped;
+        do reaped = ::waitpid(pid_, &status, WNOHANG);
+        while (reaped < 0 && errno == EINTR);
+        if (reaped == 0) return;
+        status_ = reaped == pid_ ? status : -1;
+        pid_ = 0;
+        if (endNotifier_) endNotifier_->setEnabled(false);
+        if (lookTimer_) lookTimer_->stop();
+        if (pidfd_ >= 0) ::close(pidfd_);
+        pidfd_ = -1;
+        if (ended) ended();
+    }
+
+private:
+    pid_t pid_ = 0;
+    int pidfd_ = -1;
+    int status_ = -1;
+    QSocketNotifier *endNotifier_ = nullptr;
+    QTimer *lookTimer_ = nullptr;
+};
+
+// Warnings for late answers that came while the program was waiting on
+// another opening: a box shown then could never be answered (its keys and
+// clicks are dropped until the wait ends, and the wait cannot end while the
+// box is open), so they are shown once that wait is over.
+int g_openerWaits = 0;
+QStringList g_heldWarnings;
+
+void WarnLate(const QString &command) {
+    if (g_openerWaits > 0) {
+        g_heldWarnings.append(command);
+        return;
+    }
+    WarnCannotOpen(command);
+}
+
+// Shown from the event loop, never from within the handling of the
+// opener's end.
+void QueueLateWarning(const QString &command) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [command] { WarnLate(command); }, Qt::QueuedConnection);
+}
+
+// The time of one opening's wait.
+class OpenerWait final {
+public:
+    OpenerWait() { ++g_openerWaits; }
+    ~OpenerWait() {
+        if (--g_openerWaits > 0) return;
+        for (const QString &command : std::exchange(g_heldWarnings, {})) QueueLateWarning(command);
+    }
+    OpenerWait(const OpenerWait &) = delete;
+    OpenerWait &operator=(const OpenerWait &) = delete;
+};
+
+// Runs the desktop's opener and waits for its answer: xdg-open ends with 0
+// when a program took the text, 3 when no program is set for it, 4 when the
+// program failed, 1 or 2 on a call it cannot use. An opener that has not
+// answered within the wait counts as having handed the text over; should it
+// then end with 3 or 4, the command's warning comes at that moment. Any
+// other late end is no answer of the opener's: where it became its viewer,
+// the viewer's own end.
+bool RunOpener(const QString &opener, const QString &target, const QString &command) {
+    auto *process = new OpenerProcess(QCoreApplication::instance());
+    {
+        QEventLoop loop;
+        process->ended = [&loop] { loop.quit(); };
+        QTimer::singleShot(kOpenerWaitMs, &loop, &QEventLoop::quit);
+        const OpenerWait wait;
+        const InputHeldOff heldOff;
+        if (!process->Start(opener, target)) {
+            delete process;
+            return false;
+        }
+        loop.exec();
+    }
+    process->ended = nullptr;
+    process->Reap();
+    if (!process->Running()) {
+        const int status = process->Status();
+        delete process;
+        return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    process->ended = [process, command] {
+        const int status = process->Status();
+        if (status != -1 && WIFEXITED(status) && (WEXITSTATUS(status) == 3 || WEXITSTATUS(status) == 4))
+            QueueLateWarning(command);
+        process->deleteLater();
+    };
+    return true;
 }
 
 // The desktop's opener when the system has one (a document goes to it as its
 // path); without it Qt's own way of opening, which can only say whether it
 // found a program to start.
-bool OpenUrl(const QUrl &url) {
+bool OpenUrl(const QUrl &url, const QString &command) {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) return QDesktopServices::openUrl(url);
-    return RunOpener(opener, url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded));
+    return RunOpener(opener, url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded), command);
 }
 
 // Nothing goes through a shell command line.
@@ -167,15 +300,16 @@ public:
         const QString target = Unquoted(command);
         switch (KindOf(target)) {
         case ShellTarget::Mail:
-            return OpenUrl(QUrl(target, QUrl::TolerantMode));
+            return OpenUrl(QUrl(target, QUrl::TolerantMode), command);
         case ShellTarget::Link:
             return OpenUrl(target.contains(QLatin1String("://"))
                                ? QUrl(target, QUrl::TolerantMode)
-                               : QUrl(QStringLiteral("http://") + target, QUrl::TolerantMode));
+                               : QUrl(QStringLiteral("http://") + target, QUrl::TolerantMode),
+                           command);
         case ShellTarget::Document:
             // The desktop may start a viewer that only then finds nothing.
             if (!QFileInfo::exists(target)) return false;
-            return OpenUrl(QUrl::fromLocalFile(target));
+            return OpenUrl(QUrl::fromLocalFile(target), command);
         }
         return false;
     }

@@ -18,7 +18,10 @@ class ShellService {
 public:
     virtual ~ShellService() = default;
     // Hands the text to the desktop to open; false when the desktop could
-    // not (no program for it, a document that is not there).
+    // not (no program for it, a document that is not there). The desktop's
+    // opener may say so only after the program has stopped waiting for it,
+    // true given: the real service then gives WarnCannotOpen's warning itself
+    // when the answer comes.
     virtual bool Open(const QString &command) = 0;
 };
 
@@ -116,7 +119,8 @@ public:
 
 // What every command that hands a document, a "mailto:" text or a web
 // address to the desktop goes through: when the desktop cannot open it, a
-// warning says so. True only when the desktop took it.
+// warning says so, now or when the desktop's late answer comes. True when
+// the desktop took it or had not refused it within the wait.
 bool OpenOnDesktop(const QString &command);
 // The warning OpenOnDesktop gives for a text the desktop could not open.
 void WarnCannotOpen(const QString &command);
