@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -134,36 +135,73 @@ int OpenRollback(const QString &path, bool &made) {
     const QByteArray name = QFile::encodeName(path);
     made = false;
     for (;;) {
-        int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
         if (fd >= 0) {
             made = true;
             return fd;
         }
         if (errno == EINTR) continue;
         if (errno != EEXIST) return -1;
-        fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+        fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd >= 0 || errno != EINTR) return fd;
     }
 }
 
-// Puts the old bytes in the rollback file, on the disk, name included.
-bool WriteRollback(const QString &path, const QByteArray &bytes) {
+// Puts the old bytes in the rollback file, on the disk, name included;
+// returns the file still open, for the wipe after the save, or -1.
+int WriteRollback(const QString &path, const QByteArray &bytes) {
     bool made = false;
     const int fd = OpenRollback(path, made);
-    if (fd < 0) return false;
-    const bool ok = WriteAllAt(fd, 0, bytes.constData(), bytes.size()) && SyncData(fd);
-    const bool closed = ::close(fd) == 0;
-    return ok && closed && (!made || SyncFolderOf(path));
+    if (fd < 0) return -1;
+    if (WriteAllAt(fd, 0, bytes.constData(), bytes.size()) && SyncData(fd) && (!made || SyncFolderOf(path)))
+        return fd;
+    ::close(fd);
+    return -1;
 }
 
-// Wipes the mark: the rollback file keeps nothing to put back. With `sync`
-// the wipe is on the disk when this returns.
-bool WipeRollback(const QString &path, bool sync) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
+// Wipes the mark of the rollback file open as `fd` and closes it: it keeps
+// nothing to put back. With `sync` the wipe is on the disk when this returns.
+bool WipeRollback(int fd, bool sync) {
     const char zeros[kMarkSize] = {};
     const bool ok = WriteAllAt(fd, 0, zeros, kMarkSize) && (!sync || SyncData(fd));
     return ::close(fd) == 0 && ok;
+}
+
+bool WipeRollback(const QString &path, bool sync) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    return fd >= 0 && WipeRollback(fd, sync);
+}
+
+// The rollback file's bytes, or none when it holds nothing to put back (no
+// mark); only a plain file is opened, never one that would wait (a pipe).
+QByteArray ReadRollback(const QString &path, int recordSize, bool &unreadable) {
+    unreadable = false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        // A file that is there and cannot be read may hold old bytes.
+        unreadable = errno != ENOENT && errno != ELOOP && errno != ENOTDIR;
+        return {};
+    }
+    QByteArray bytes;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        // The mark first: a wiped file, as every save leaves it, is done.
+        bytes.resize(RollbackSize(recordSize));
+        qsizetype have = 0;
+        for (qsizetype want = kMarkSize; have < bytes.size();) {
+            const ssize_t n = ::read(fd, bytes.data() + have, size_t(want - have));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            have += n;
+            if (have == kMarkSize) {
+                if (std::memcmp(bytes.constData(), kRollbackMark, kMarkSize) != 0) break;
+                want = bytes.size();
+            }
+        }
+        bytes.resize(have);
+    }
+    ::close(fd);
+    return bytes;
 }
 
 }  // namespace
@@ -215,12 +253,10 @@ void ArchiveFile::OpenArchivePath(const QString &path, const RecordLayout &layou
 void ArchiveFile::RollBackPending() {
     // Something other than a file at the rollback's name was never written by
     // a save (its own write would have failed there): nothing to put back.
-    if (StateOfFile(rollbackPath_) != FileState::Regular) return;
-    QFile rollbackFile(rollbackPath_);
-    if (!rollbackFile.open(QIODevice::ReadOnly)) Fail("cannot read the rollback file");
     // Never more than a whole rollback file of this record size is read.
-    const QByteArray bytes = rollbackFile.read(RollbackSize(size_));
-    rollbackFile.close();
+    bool unreadable = false;
+    const QByteArray bytes = ReadRollback(rollbackPath_, size_, unreadable);
+    if (unreadable) Fail("cannot read the rollback file");
     Rollback r;
     // Wiped, or cut short while it was written, before the archive changed.
     if (!ParseRollback(bytes, size_, r)) return;
@@ -333,6 +369,7 @@ void ArchiveFile::WriteDurably(qint64 at, const Record &record, bool guarded) {
     Rollback r;
     r.at = at;
     r.oldLength = oldLength;
+    int rollback = -1;  // the rollback file, open until its wipe
     if (guarded) {
         // The bytes this write replaces, kept on the disk before one changes.
         r.oldBytes.resize(qsizetype(std::clamp<qint64>(oldLength - at, 0, size_)));
@@ -341,13 +378,14 @@ void ArchiveFile::WriteDurably(qint64 at, const Record &record, bool guarded) {
             (!file_.seek(at) || file_.read(r.oldBytes.data(), r.oldBytes.size()) != r.oldBytes.size()))
             Fail("read failed");
         r.newDigest = Digest(record.Bytes().constData(), size_);
-        if (!WriteRollback(rollbackPath_, RollbackBytes(size_, r))) Fail("cannot write the rollback file");
+        rollback = WriteRollback(rollbackPath_, RollbackBytes(size_, r));
+        if (rollback < 0) Fail("cannot write the rollback file");
     }
     const qint64 written = WriteAt(at, record.Bytes().constData(), size_);
     if (written == size_ && SyncData(file_.handle())) {
         // The new record is on the disk: its old bytes are no longer needed,
         // and an opening that still finds them sees the record whole new.
-        if (guarded) WipeRollback(rollbackPath_, false);
+        if (guarded) WipeRollback(rollback, false);
         return;
     }
     // The old bytes go back at once where the disk lets them. After a failed
@@ -357,11 +395,12 @@ void ArchiveFile::WriteDurably(qint64 at, const Record &record, bool guarded) {
     const bool putBack = changed == 0 || WriteAt(at, r.oldBytes.constData(), changed) == changed;
     const bool cut = file_.size() == oldLength || file_.resize(oldLength);
     if (putBack && cut && SyncData(file_.handle())) {
-        if (guarded) WipeRollback(rollbackPath_, false);
+        if (guarded) WipeRollback(rollback, false);
         Fail("write failed");
     }
     // The disk refuses even the old bytes: the rollback file stays, the next
     // opening puts them back, and this archive takes no further command.
+    if (rollback >= 0) ::close(rollback);
     Release();
     Fail(guarded ? "write failed; the old record goes back at the next opening" : "write failed");
 }

@@ -403,6 +403,20 @@ TEST_F(ArchiveFileTest, ARollbackFileThatIsNotWholeIsIgnored) {
         archive.CloseArchive();
         ExpectSettled(before);
     }
+    // A folder at the rollback's name: the archive reads, and a save, which
+    // could not keep the old bytes, changes nothing.
+    QFile::remove(rollback);
+    folder_.Block(kFleet + QStringLiteral(".rollback"));
+    {
+        ArchiveFile archive;
+        archive.OpenArchive(kFleet, VehicleRecord);
+        Record r(VehicleRecord);
+        archive.ReadRecord(2, r);
+        ExpectVehicle(r, QStringLiteral("Veicolo 2"));
+        EXPECT_THROW(archive.WriteRecord(2, Vehicle(QStringLiteral("Nuovo"))), ArchiveError);
+        EXPECT_EQ(folder_.Read(kFleet), before);
+    }
+    ASSERT_TRUE(QDir(rollback).removeRecursively());
     // An archive that is gone takes its old bytes with it: a new one is empty.
     ArchiveFile archive;
     archive.OpenArchive(kFleet, VehicleRecord);
