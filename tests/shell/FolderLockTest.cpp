@@ -137,9 +137,10 @@ protected:
     QString Folder() const { return folder.Path(QString()); }
 };
 
-// While a copy runs, a second start on its folder says so and ends before it
-// makes, reads into a window or changes any file; once the first copy has
-// ended, the next start opens, and its own lock is seen from another process.
+// While a copy runs, a second start on its folder says so and changes no
+// file, not even the lock's; once the first copy has ended normally, its lock
+// is gone and the next start opens, and that start's lock is seen in turn by
+// another process.
 TEST_F(FolderLockTest, ASecondCopyIsRefusedAndTouchesNoFile) {
     folder.Write(QStringLiteral("unins000.dll"), "[Accesso]\r\nValore=00\r\n");
     folder.Write(QStringLiteral("Clienti.pro"), QByteArray(3151, ' '));
