@@ -10,8 +10,9 @@
 //   --count <file>        creates the program's windows and writes, per window,
 //                         how many widgets of each Qt kind it holds, and the
 //                         plan the bare program follows to create as many;
-//   --program             exactly the start of src/app/main.cpp, ended after
-//                         the login's first paint;
+//   --program             exactly the start of src/app/main.cpp (the claim of
+//                         its folder included), ended after the login's first
+//                         paint;
 //   --bare <file>         the bare Qt program, following the plan;
 //   --grab <folder>       creates the program's windows, shows each in turn
 //                         and saves it as <objectName>.png in the folder, so
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -290,6 +292,8 @@ int RunProgram(int argc, char **argv, qint64 entered) {
     vel::PrepareRendering();
     QApplication app(argc, argv);
     vel::InitPlatform();
+    const std::unique_ptr<QLockFile> folderLock = vel::LockProgramFolder();
+    if (!folderLock) return 1;
     vel::CreateWindows();
     FirstPaint watch(vel::frmPassword);
     vel::frmPassword->Show();

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLockFile>
 
 #include "Startup.h"
 #include "platform/Platform.h"
@@ -8,6 +9,9 @@ int main(int argc, char *argv[]) {
     vel::PrepareRendering();
     QApplication app(argc, argv);
     vel::InitPlatform();
+    // Held until main returns, after the windows have been destroyed.
+    const std::unique_ptr<QLockFile> folderLock = vel::LockProgramFolder();
+    if (!folderLock) return 1;
     vel::CreateWindows();
     vel::frmPassword->Show();
     const int code = app.exec();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
+#include "ChildProcess.h"
 #include "TestHome.h"
 #include "platform/Platform.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char **argv) {
     vel::PrepareRendering();
     QApplication app(argc, argv);
     vel::InitPlatform();
+    if (const std::optional<int> child = vel::test::RunChildMode(QCoreApplication::arguments())) return *child;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,30 @@
+#pragma once
+// A test program started again by one of its own tests, as a process of its
+// own: a second copy of the program beside the test. The test file registers
+// a mode by name; the child, started with "--child <mode> <arguments>", runs
+// that mode instead of the tests and ends with its result.
+#include <QProcess>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace vel::test {
+
+using ChildMode = std::function<int(const QStringList &arguments)>;
+
+// Registers a mode; call it from a static initialiser of the test file.
+bool RegisterChildMode(const QString &name, ChildMode mode);
+// The result of the mode the command line names, or nothing when it names
+// none (the tests run).
+std::optional<int> RunChildMode(const QStringList &commandLine);
+
+enum class ChildUser {
+    Same,           // the test's own user
+    Unprivileged,   // "nobody" when the test runs as root, who may write in any folder
+};
+
+// Starts this program in `mode`, its error output passed on to the test's.
+void StartChild(QProcess &child, const QString &mode, const QStringList &arguments,
+                ChildUser user = ChildUser::Same);
+
+}  // namespace vel::test
