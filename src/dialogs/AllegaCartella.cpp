@@ -169,6 +169,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : Form(owner) {
         *s.descCaption = captionAt(frame, QStringLiteral("Descrizione %1 file allegato:").arg(ordinal),
                                    QStringLiteral("lblDescrizione") + number, 62);
         *s.desc = editAt(frame, QStringLiteral("txtDesc") + number, 84, 594, editFont);
+        // A description goes to the card's archive, which keeps Windows-1252.
+        (*s.desc)->SetCodePageOnly(true);
     }
 
     lblMemory = new QLabel(this);
