@@ -498,9 +498,10 @@ TYPED_TEST_P(CardSuite, TheAttachmentsDialogGetsTheCardsTagAndFiles) {
 
 // Mended: a record names its attachments by bare file names in the
 // attachments folder. A name that would reach outside it (a folder
-// separator, "." or ".."), which only a forged archive can hold, is treated
-// as a missing document: the same warning, and nothing is handed to the
-// desktop. Two dots inside a bare name are part of the name.
+// separator, "." or "..") or that holds a control character, which only a
+// forged archive can hold, is treated as a missing document: the same
+// warning, and nothing is handed to the desktop. Two dots inside a bare
+// name are part of the name.
 TYPED_TEST_P(CardSuite, AForgedAttachmentNameIsTreatedAsMissing) {
     if constexpr (!requires { TypeParam::kAttachCommand; }) {
         GTEST_SKIP() << "the card has no attachments";
@@ -515,6 +516,9 @@ TYPED_TEST_P(CardSuite, AForgedAttachmentNameIsTreatedAsMissing) {
                      {QStringLiteral(".."), false},
                      {QStringLiteral("."), false},
                      {QStringLiteral("Documenti\\patente.pdf"), false},
+                     {QStringLiteral("patente\tfronte.pdf"), false},
+                     {QStringLiteral("patente\u001fretro.pdf"), false},
+                     {QStringLiteral("patente\u007f.pdf"), false},
                      {QStringLiteral("preventivo..bis.pdf"), true}};
         FakeShell shell;
         shell.opens = false;
