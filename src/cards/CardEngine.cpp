@@ -27,6 +27,9 @@ void CardEngine::Bind(std::string_view field, Kind kind, QWidget *control, Edit 
     // the system takes it: a card's field is one line in every list, print
     // and export, and a stored line break would cut it there.
     editor->SetFirstLineOnly(true);
+    // The archives keep Windows-1252: a character outside it would come
+    // back as "?", so it never goes in.
+    editor->SetCodePageOnly(true);
     auto *frame = new FocusFrame(control->parentWidget());
     frame->setObjectName(QStringLiteral("eff") + QString::fromLatin1(field.data(), int(field.size())));
     frame->Surround(control, 4);

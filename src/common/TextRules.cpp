@@ -81,6 +81,8 @@ bool FitsCp1252(const QString &text) {
     return true;
 }
 
+bool FitsCp1252(QChar c) { return ByteOf(c.unicode()) >= 0; }
+
 QString FormatDateText(const QDate &date) {
     return QStringLiteral("%1/%2/%3")
         .arg(date.day(), 2, 10, QLatin1Char('0'))

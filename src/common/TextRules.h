@@ -28,6 +28,7 @@ QString FromCp1252(const QByteArray &bytes);
 QString FromCp1252(const char *data, int length);
 // True when every character of the text has a byte of its own in Windows-1252.
 bool FitsCp1252(const QString &text);
+bool FitsCp1252(QChar c);
 
 // The control characters: C0 (tab, CR and LF among them), DEL and C1. A
 // written document never carries one raw; the code-page form names the bytes

@@ -87,6 +87,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : Form(owner) {
     txtInizio->setObjectName(QStringLiteral("txtInizio"));
     txtInizio->setGeometry(60, 44, 120, 36);
     txtInizio->setAlignment(Qt::AlignCenter);
+    txtInizio->SetCodePageOnly(true);  // it goes to the settings file
     txtInizio->setFont(UiFont(QStringLiteral("Verdana"), 14, true));
     txtInizio->setText(QStringLiteral("1"));
     effInizio->Surround(txtInizio, 4);

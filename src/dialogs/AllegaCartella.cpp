@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QSaveFile>
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -78,6 +79,25 @@ bool CopyReplacing(const QString &source, const QString &target) {
         return false;
     }
     return out.commit();
+}
+
+// The control characters a Linux file name may hold: C0, DEL, the next line
+// and the line and paragraph separators.
+bool IsControlInName(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x20 || u == 0x7F || u == 0x85 || u == 0x2028 || u == 0x2029;
+}
+
+// A slot names a document of the attachments folder by its bare file name.
+// A name that holds a folder separator or is "." or ".." would reach outside
+// the folder; one that holds a control character (a line break among them)
+// would reach the desktop's opener as another name. Such a name is no
+// document of the folder.
+bool IsBareName(const QString &name) {
+    if (std::any_of(name.begin(), name.end(), IsControlInName)) return false;
+    const QString trimmed = Trim(name);
+    return !trimmed.contains(u'/') && !trimmed.contains(u'\\') && trimmed != QLatin1String(".") &&
+           trimmed != QLatin1String("..");
 }
 
 bool SameFile(const QString &a, const QString &b) {
@@ -169,6 +189,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : Form(owner) {
         *s.descCaption = captionAt(frame, QStringLiteral("Descrizione %1 file allegato:").arg(ordinal),
                                    QStringLiteral("lblDescrizione") + number, 62);
         *s.desc = editAt(frame, QStringLiteral("txtDesc") + number, 84, 594, editFont);
+        // A description goes to the card's archive, which keeps Windows-1252.
+        (*s.desc)->SetCodePageOnly(true);
     }
 
     lblMemory = new QLabel(this);
@@ -249,7 +271,9 @@ void TfrmAllegaCartella::Browse(int slot) {
         MessageDlg(MsgKind::Warning, kNameTooLong);
         return;
     }
-    if (!FitsCp1252(name)) {
+    // A name "Apri" would not follow (a backslash, legal on Linux, or a
+    // control character) is refused as a name the records cannot keep.
+    if (!FitsCp1252(name) || !IsBareName(name)) {
         MessageDlg(MsgKind::Warning, kNameNotAllowed);
         return;
     }
@@ -278,18 +302,14 @@ void TfrmAllegaCartella::Browse(int slot) {
 // which other records may name as well.
 void TfrmAllegaCartella::ClearName(int slot) { FileEdit(slot)->clear(); }
 
-// A slot names a document of the attachments folder by its bare file name,
-// as browsing stores it. A name that holds a folder separator or is "." or
-// ".." (which only a forged archive can give) would reach outside the folder
-// and is treated as a document that is not there, never handed to the
-// desktop. Two dots inside a bare name are part of the name: without a
-// separator they reach nowhere.
+// A name that is no bare name (IsBareName), which browsing never stores and
+// only a forged archive can give, is treated as a document that is not
+// there, never handed to the desktop. Two dots inside a bare name are part
+// of the name: without a separator they reach nowhere.
 void TfrmAllegaCartella::OpenDocument(int slot) {
     const QString name = Trim(FileEdit(slot)->text());
     const QString command = u'"' + ProgramFolder() + kFolderName + u'/' + name + u'"';
-    const bool bare = !name.contains(u'/') && !name.contains(u'\\') && name != QLatin1String(".") &&
-                      name != QLatin1String("..");
-    if (!bare) {
+    if (!IsBareName(FileEdit(slot)->text())) {
         WarnCannotOpen(command);
         return;
     }

@@ -20,6 +20,7 @@ BookingTextControls BuildBookingText(QWidget *parent, const QPoint &at, const ch
     c.edit = new Edit(c.strip);
     c.edit->setObjectName(QStringLiteral("txtPrenotazione"));
     c.edit->setGeometry(10, 7, 520, 29);
+    c.edit->SetCodePageOnly(true);  // the planner file keeps Windows-1252
     c.edit->setFont(UiFont(QStringLiteral("Verdana"), 12, true));
 
     const QSize icon(22, 22);

@@ -160,6 +160,7 @@ TfrmPlanning::TfrmPlanning(QWidget *owner) : Form(owner), dayEvents_(new DayCell
         // Read-only before the font: made read-only, an edit measures its
         // caret in its font, which would load it while the window is built.
         edit->setReadOnly(true);
+        edit->SetCodePageOnly(true);  // the planner file keeps Windows-1252
         edit->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
         // A pale ground framed in sky blue over the whole edit; clicks reach it.
         edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: #F0F8FF; border: 1px solid #87CEEB; "

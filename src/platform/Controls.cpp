@@ -58,7 +58,8 @@ std::pair<int, int> InsertedPart(const QString &before, const QString &after, in
 // What the user puts into an edit obeys the rules of typing, whatever way it
 // arrives: each character of a paste, a drop or an input method's commit is
 // put to the key handler as if typed (the character of a key press has been
-// already), a character a user cannot type (a control character) goes, a
+// already), a character a user cannot type (a control character) goes, and
+// so does one the edit's file cannot hold (SetCodePageOnly), a
 // paste of several lines keeps its first (SetFirstLineOnly), and the text
 // stops at the maximum length. QLineEdit validates setText() too, but
 // setText() empties the undo history first, while every user edit (typed,
@@ -79,16 +80,26 @@ public:
             // A character of two UTF-16 units (an emoji) goes in whole or not
             // at all: half of one is no character, and would be stored as "?".
             const int units = i + 1 < end && input.at(i).isHighSurrogate() && input.at(i + 1).isLowSurrogate() ? 2 : 1;
+            if (edit.firstLineOnly_ && IsLineBreak(input.at(i))) break;
+            // A character the edit's file cannot hold never goes in, so it
+            // takes no room either: what follows it may still fit. (No
+            // surrogate has a byte of its own: an emoji is judged by its first.)
+            if (Unstorable(edit, input.at(i))) {
+                if (edit.refusedTextWhole_) return Invalid;
+                i += units;
+                continue;
+            }
             // What does not fit is cut; a refusal of the whole text only
             // looks at what would go in.
             if (edit.maxLength_ > 0 && stays + kept.size() + units > edit.maxLength_) break;
-            if (edit.firstLineOnly_ && IsLineBreak(input.at(i))) break;
             QString character;
             bool refused = false;
             for (const int last = i + units; i < last; ++i) {
                 QChar c = input.at(i);
                 if (!refused) refused = CannotBeTyped(c);
-                if (!refused && !(i == start && c == edit.typedChar_)) refused = !TypedThrough(edit, c);
+                // The handler may type another character instead, which must fit as well.
+                if (!refused && !(i == start && c == edit.typedChar_))
+                    refused = !TypedThrough(edit, c) || Unstorable(edit, c);
                 character += c;
             }
             if (refused && edit.refusedTextWhole_) return Invalid;
@@ -109,6 +120,8 @@ public:
     }
 
 private:
+    static bool Unstorable(const Edit &edit, QChar c) { return edit.codePageOnly_ && !FitsCp1252(c); }
+
     // The key handler's answer for a character typed without modifiers: false
     // when it swallows it; `c` becomes the character it types instead.
     static bool TypedThrough(Edit &edit, QChar &c) {
@@ -294,6 +307,14 @@ bool Edit::HandleKeyDown(QKeyEvent *event) {
     int key = 0;
     QChar keyChar;
     TranslateKey(*event, &key, &keyChar);
+    // A character the edit's file cannot hold is swallowed before any
+    // handler sees it, as a handler swallows a refused one: half of an
+    // emoji would be no character to a handler anyway.
+    if (codePageOnly_ && !keyChar.isNull() && !FitsCp1252(event->text())) {
+        typedChar_ = QChar();
+        event->accept();
+        return true;
+    }
     // The character this key brings has been put to the handler here: the
     // typing rules do not put it again.
     typedChar_ = keyChar;

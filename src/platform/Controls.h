@@ -64,6 +64,13 @@ public:
     // instead (a year pasted with a letter in it is no year with a digit
     // less). Off unless asked for.
     void SetRefusedTextWhole(bool whole) { refusedTextWhole_ = whole; }
+    // The edit's text goes to a file kept in Windows-1252 (an archive, the
+    // planner file, the settings): a character that code page cannot hold
+    // (an emoji, a Polish or Greek letter) is refused however it arrives, as
+    // a key handler refuses a character, instead of being stored as "?". A
+    // character of two UTF-16 units goes whole. Off unless asked for.
+    void SetCodePageOnly(bool only) { codePageOnly_ = only; }
+    bool CodePageOnly() const { return codePageOnly_; }
 
     KeyHandler onKeyDown;
     KeyHandler onKeyUp;
@@ -95,6 +102,7 @@ private:
     bool entered_ = false;  // the edit holds the window's focus
     bool firstLineOnly_ = false;
     bool refusedTextWhole_ = false;
+    bool codePageOnly_ = false;
     int userInput_ = 0;     // inside a key, mouse, menu or drop event of the user
     QString previous_;      // the text before the change being made
     int editFrom_ = 0;      // where it begins: the selection's start, or the caret

@@ -134,7 +134,7 @@ void TfrmAvvio::imgApp07Click() { ShowMainWindow(frmMenuCamere); }
 void TfrmAvvio::imgApp08Click() { ShowMainWindow(frmContrattiNSC); }
 
 void TfrmAvvio::imgGuidaClick() {
-    ShowGuide(this, QStringLiteral("Uno sguardo ad Velmora"), HelpText(QStringLiteral("Avvio")));
+    ShowGuide(this, QStringLiteral("Uno sguardo a Velmora"), HelpText(QStringLiteral("Avvio")));
 }
 
 void TfrmAvvio::imgInfoClick() {

@@ -11,6 +11,7 @@
 
 #include "common/ArchiveFile.h"
 #include "common/ProgramFolder.h"
+#include "common/TextRules.h"
 #include "contracts/ContractFixture.h"
 #include "contracts/Numerazione.h"
 #include "shell/Avvio.h"
@@ -150,6 +151,36 @@ TEST_F(ContrattiNSCTest, ShowReadsTheCompanyDefaultsAndCloseWritesThemBack) {
     const QByteArray ini = folder.Read(kSettingsFile);
     EXPECT_TRUE(ini.contains("Ditta=Nuova Ditta\r\n"));
     EXPECT_TRUE(ini.contains("[Contratti NSC]\r\n"));
+}
+
+// The settings file keeps Windows-1252 unless it came in another encoding: a
+// company default takes no character that code page cannot hold, typed or
+// brought any way, and the file written at the close holds no "?".
+TEST_F(ContrattiNSCTest, CompanyDefaultsTakeOnlyWhatTheSettingsFileCanHold) {
+    const QString laced = QStringLiteral("\U0001F697 Rossi \u0141\u00e8\u20ac\u201c\u03a9\u201d \U0001F600");
+    const QString kept = QStringLiteral(" Rossi \u00e8\u20ac\u201c\u201d ");
+    OpenYear();
+    NewContract();
+    Edit *const edits[] = {card->txtDitta, card->txtLuogo, card->txtSedeRit, card->txtSedeRic,
+                           card->txtForo,  card->txtAssicurazioni, card->txtPrivacy};
+    for (Edit *edit : edits) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->setFocus();
+        edit->clear();
+        Type(edit, laced);
+        EXPECT_EQ(edit->text(), kept) << "typed";
+        for (const Arrival how : kArrivals) {
+            SCOPED_TRACE(NameOf(how));
+            edit->clear();
+            Bring(edit, how, laced);
+            EXPECT_EQ(edit->text(), kept);
+        }
+    }
+    card->Close();
+    const QByteArray ini = folder.Read(kSettingsFile);
+    EXPECT_FALSE(ini.contains('?')) << ini.toStdString();
+    for (const char *key : kDefaultKeyNames)
+        EXPECT_EQ(ReadSetting(kDefaultsSection, QString::fromLatin1(key)), Trim(kept)) << key;
 }
 
 TEST_F(ContrattiNSCTest, ALoadedContractsFirmDataBecomeTheDefaults) {

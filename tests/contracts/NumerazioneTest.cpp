@@ -228,6 +228,29 @@ TEST_F(NumerazioneTest, ApplyStoresTheNumberAndCloses) {
     EXPECT_EQ(Stored(), QStringLiteral("0"));
 }
 
+// The number goes to the settings file: an emoji or a letter of another
+// alphabet, typed or brought any way, goes nowhere, and nothing of it
+// reaches the file as "?".
+TEST_F(NumerazioneTest, TheNumberTakesNoCharacterTheSettingsCannotHold) {
+    const QString laced = QStringLiteral("1\U0001F600 2\u0141\u20ac3");
+    auto dlg = Open();
+    Edit *edit = dlg->txtInizio;
+    edit->clear();
+    Type(edit, laced);
+    EXPECT_EQ(edit->text(), QStringLiteral("123")) << "typed";
+    for (const Arrival how : kArrivals) {
+        SCOPED_TRACE(NameOf(how));
+        edit->clear();
+        Bring(edit, how, laced);
+        // The paste key is refused with every other key that brings no digit.
+        if (how == Arrival::KeyboardPaste) continue;
+        EXPECT_EQ(edit->text(), QStringLiteral("123"));
+    }
+    Click(dlg->btnApplica);
+    EXPECT_FALSE(folder.Read(kSettingsFile).contains('?'));
+    EXPECT_EQ(Stored(), QStringLiteral("123"));
+}
+
 TEST_F(NumerazioneTest, CancelLeavesTheSettingsFileUntouched) {
     for (bool withFile : {false, true}) {
         SCOPED_TRACE(withFile);

@@ -237,7 +237,8 @@ TEST_F(FlottaTest, CodesRefuseSpecialCharactersAndPlatesTurnToCapitals) {
     for (Edit *edit : {card->txtMarca, card->txtModello, card->txtTelaio}) {
         edit->setFocus();
         Type(edit, QStringLiteral("Citro\u00ebn \u00c0 \u00a3x\u0141"));
-        EXPECT_EQ(edit->text(), QStringLiteral("Citron  x\u0141"));
+        // The refused set goes, and so does the Polish L, which the archive cannot hold.
+        EXPECT_EQ(edit->text(), QStringLiteral("Citron  x"));
     }
     // Text put in by a command is taken as it is.
     card->txtTarga->setText(QStringLiteral("ab/\u00e8"));

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <optional>
+#include <vector>
 
 #include "common/DateText.h"
 #include "planner/AnteprimaPlanning.h"
@@ -184,6 +186,67 @@ TEST_F(PlanningCommandsTest, ABookingMadeInTheDialogReachesTheFileWhenThePlanner
 
     frmPlanning->Close();
     EXPECT_EQ(PlannerImage::DayAt(folder.Read(name), DayIndex(7, 20)), QStringLiteral("Esposito"));
+}
+
+// The planner file keeps Windows-1252: the booking text of either dialog
+// takes no character that code page cannot hold, typed or brought any way,
+// keeps the code page's own characters above 127, and the file written at the
+// close holds no "?".
+TEST_F(PlanningCommandsTest, BookingTextsTakeOnlyWhatThePlannerFileCanHold) {
+    const QString laced = QStringLiteral("\U0001F697Ros\u0141si \u00e8\u20ac\u00b0\u201c\u03a9\u201d\U0001F600");
+    const QString kept = QStringLiteral("Rossi \u00e8\u20ac\u00b0\u201c\u201d");
+    OpenVan(QStringLiteral("2026"));
+    // The one-day dialog: a day of March for each way the text comes.
+    std::vector<std::optional<Arrival>> ways = {std::nullopt};  // typed
+    for (const Arrival how : kArrivals) ways.emplace_back(how);
+    for (int day = 1; day <= int(ways.size()); ++day) {
+        const std::optional<Arrival> how = ways[size_t(day - 1)];
+        SCOPED_TRACE(how ? NameOf(*how) : "typed");
+        modals.Expect<TfrmGiorno>([&](TfrmGiorno &dlg) {
+            ShowActive(&dlg);
+            dlg.txtPrenotazione->setFocus();
+            if (how) Bring(dlg.txtPrenotazione, *how, laced);
+            else Type(dlg.txtPrenotazione, laced);
+            EXPECT_EQ(dlg.txtPrenotazione->text(), kept);
+            Click(dlg.btnChiudi);
+        });
+        Click(frmPlanning->Cell(3, day).lib);
+        modals.Verify();
+        EXPECT_EQ(Day(3, day), BookedDay(kept));
+    }
+    // The interval dialog: 1 to 3 April.
+    modals.Expect<TfrmIntervallo>([&](TfrmIntervallo &dlg) {
+        ShowActive(&dlg);
+        const std::pair<ComboEdit *, QString> choices[] = {{dlg.txtGiornoInizio, QStringLiteral("01")},
+                                                           {dlg.txtMeseInizio, QStringLiteral("Aprile")},
+                                                           {dlg.txtGiornoFine, QStringLiteral("03")},
+                                                           {dlg.txtMeseFine, QStringLiteral("Aprile")}};
+        for (const auto &[combo, item] : choices) combo->setCurrentIndex(combo->findText(item));
+        dlg.txtPrenotazione->setFocus();
+        Type(dlg.txtPrenotazione, laced);
+        EXPECT_EQ(dlg.txtPrenotazione->text(), kept) << "typed";
+        for (const Arrival how : kArrivals) {
+            SCOPED_TRACE(NameOf(how));
+            dlg.txtPrenotazione->clear();
+            Bring(dlg.txtPrenotazione, how, laced);
+            EXPECT_EQ(dlg.txtPrenotazione->text(), kept);
+        }
+        messages.Expect(MsgKind::Confirmation,
+                        QStringLiteral("INTERVALLO SELEZIONATO:  DAL  01/04/2026 AL 03/04/2026.\r\n\r\n"
+                                       "Si conferma la prenotazione?"),
+                        MsgButton::Yes);
+        Click(dlg.btnChiudi);
+        messages.Verify();
+    });
+    Click(frmPlanning->cmdIntervallo);
+    modals.Verify();
+
+    frmPlanning->Close();
+    const QByteArray saved = folder.Read(PlannerName(kPlate, QStringLiteral("2026")));
+    EXPECT_FALSE(saved.contains('?'));
+    for (int day = 1; day <= int(ways.size()); ++day)
+        EXPECT_EQ(PlannerImage::DayAt(saved, DayIndex(3, day)), kept) << day;
+    for (int day = 1; day <= 3; ++day) EXPECT_EQ(PlannerImage::DayAt(saved, DayIndex(4, day)), kept) << day;
 }
 
 TEST_F(PlanningCommandsTest, IsValidDateTextTakesRealDatesOnly) {

@@ -313,6 +313,18 @@ TEST_F(PlanningFileTest, HeaderEditsAreReadOnlyAndLimited) {
         EXPECT_TRUE(e.edit->font().bold());
         EXPECT_TRUE(e.edit->styleSheet().contains(QStringLiteral("#F0F8FF")));
         EXPECT_TRUE(e.edit->styleSheet().contains(QStringLiteral("#87CEEB")));
+        // The header goes to the planner file as the chooser gave it: no key, no
+        // paste by key and no drop puts anything in, an emoji least of all. (An
+        // input method commits nothing to a read-only edit, and its menu and the
+        // middle button paste nothing.)
+        e.edit->setText(QStringLiteral("Fiat"));
+        e.edit->setFocus();
+        Type(e.edit, QStringLiteral("\U0001F600\u0141x"));
+        for (const Arrival how : {Arrival::KeyboardPaste, Arrival::Drop}) {
+            SCOPED_TRACE(NameOf(how));
+            Bring(e.edit, how, QStringLiteral("\U0001F600\u0141x"));
+        }
+        EXPECT_EQ(e.edit->text(), QStringLiteral("Fiat"));
     }
     EXPECT_EQ(frmPlanning->txtAnno->text(), QStringLiteral("ANNO"));
     EXPECT_EQ(frmPlanning->txtAnno->pos(), QPoint(889, 93));

@@ -498,6 +498,10 @@ void NothingTyped(int &key, QChar &keyChar, Qt::KeyboardModifiers) {
     key = 0;
     keyChar = QChar();
 }
+// Types an omega, which Windows-1252 cannot hold, for an x.
+void OmegaForX(int &, QChar &keyChar, Qt::KeyboardModifiers) {
+    if (keyChar == u'x') keyChar = QChar(0x03A9);
+}
 
 struct ArrivalCase {
     const char *name;
@@ -507,6 +511,7 @@ struct ArrivalCase {
     QString start;  // put in by code, the caret after it
     QString brought;
     QString expected;
+    bool codePageOnly = false;
 };
 void PrintTo(const ArrivalCase &c, std::ostream *os) { *os << c.name; }
 
@@ -524,6 +529,7 @@ TEST_P(EditArrival, ObeysTheRulesOfTyping) {
     edit->setGeometry(10, 10, 300, 28);
     edit->SetMaxLength(c.max);
     edit->SetFirstLineOnly(c.firstLine);
+    edit->SetCodePageOnly(c.codePageOnly);
     if (c.handler) edit->onKeyDown = c.handler;
     int typing = 0, change = 0;
     edit->onTyping = [&] { ++typing; };
@@ -561,7 +567,18 @@ INSTANTIATE_TEST_SUITE_P(
         ArrivalCase{"FirstLineOfSeveral", SwallowAccentedAndAmpersand, 0, true, "", "a\u00e9b\r\ncd", "ab"},
         ArrivalCase{"AnEmptyFirstLineBringsNothing", nullptr, 0, true, "x", "\nab", "x"},
         ArrivalCase{"AListTakesNoText", NothingTyped, 0, false, "05", "ab:30", "05"},
-        ArrivalCase{"WithinTheLimitWhole", nullptr, 10, false, "ab", "cd\u00e9", "abcd\u00e9"}),
+        ArrivalCase{"WithinTheLimitWhole", nullptr, 10, false, "ab", "cd\u00e9", "abcd\u00e9"},
+        ArrivalCase{"AnEmojiGoesInWithoutTheCodePageRule", nullptr, 0, false, "ab", "\U0001F600\u03a9",
+                    "ab\U0001F600\u03a9"},
+        ArrivalCase{"TheCodePageKeepsItsOwn", nullptr, 0, false, "ab",
+                    "c\U0001F600d\u0141e\u20ac\u00e8\u00b0\u201c\u201d\u0178\u00ff",
+                    "abcde\u20ac\u00e8\u00b0\u201c\u201d\u0178\u00ff", true},
+        ArrivalCase{"NothingTheCodePageHoldsNothing", nullptr, 0, false, "ab", "\U0001F600\u03a9\u2260", "ab",
+                    true},
+        ArrivalCase{"TheLimitCountsNoRefusedEmoji", nullptr, 3, false, "ab", "\U0001F600cd", "abc", true},
+        ArrivalCase{"ACharacterTypedInsteadMustFit", OmegaForX, 0, false, "a", "xbx", "ab", true},
+        ArrivalCase{"TheOtherRulesStillHold", SwallowAccentedAndAmpersand, 0, true, "",
+                    "\u00e9R\U0001F600o\u00e8 & \u0141i\r\nx", "Ro\u00e8  i", true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The handler hears of each character once: a typed one with its key, a
@@ -583,6 +600,36 @@ TEST(EditArrivalHandler, HearsOfEachCharacterOnce) {
         test::Bring(&edit, how, QStringLiteral("bx\u00e8"));
         EXPECT_EQ(heard, QStringLiteral("bx\u00e8"));
     }
+}
+
+// A typed character the edit's file cannot hold is swallowed before the key
+// handler hears of it (half of an emoji would mean nothing to it), and one
+// the handler types instead must fit as well.
+TEST(EditCodePageOnly, TypedCharactersItCannotHoldAreSwallowed) {
+    Edit edit;
+    edit.SetCodePageOnly(true);
+    QString heard;
+    edit.onKeyDown = [&](int &key, QChar &keyChar, Qt::KeyboardModifiers shift) {
+        if (key == 0 && !keyChar.isNull()) heard += keyChar;
+        OmegaForX(key, keyChar, shift);
+    };
+    int typing = 0;
+    edit.onTyping = [&] { ++typing; };
+    ShowActive(&edit);
+    Type(&edit, QStringLiteral("a\U0001F600\u0141b\u20ac\u00e8"));
+    EXPECT_EQ(edit.text(), QStringLiteral("ab\u20ac\u00e8"));
+    EXPECT_EQ(heard, QStringLiteral("ab\u20ac\u00e8"));
+    EXPECT_EQ(typing, 4);
+    Type(&edit, QStringLiteral("x"));
+    EXPECT_EQ(edit.text(), QStringLiteral("ab\u20ac\u00e8"));
+    EXPECT_EQ(typing, 4);
+    // Keys without a character pass as before.
+    Press(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), QStringLiteral("ab\u20ac"));
+
+    edit.SetCodePageOnly(false);
+    Type(&edit, QStringLiteral("\U0001F600"));
+    EXPECT_EQ(edit.text(), QStringLiteral("ab\u20ac\U0001F600"));
 }
 
 // A text that replaces a selection: a refused one leaves the selection as

@@ -11,6 +11,7 @@
 
 #include "ShellFixture.h"
 #include "common/ProgramFolder.h"
+#include "common/TextRules.h"
 #include "dialogs/AllegaCartella.h"
 #include "fleet/Flotta.h"
 #include "support/PipeTrap.h"
@@ -204,6 +205,34 @@ TEST_F(AttachmentsTest, ApplyWritesTheSixValuesTrimmedIntoTheCardAndCloses) {
     OpenAttachments(frmFlotta, QStringLiteral("flotta"), FlottaLabels());
     EXPECT_EQ(CardTexts(), (QStringList{"Libretto.pdf", "fronte e retro", "", "RCA 2026", "Collaudo.pdf", ""}));
     EXPECT_EQ(Stored(QStringLiteral("Collaudo.pdf")), QByteArray("collaudo"));
+}
+
+// A description goes to the card's archive, which keeps Windows-1252: it
+// takes no character that code page cannot hold, typed or brought any way,
+// and keeps the code page's own.
+TEST_F(AttachmentsTest, ADescriptionTakesOnlyWhatTheArchiveCanHold) {
+    const QString laced = QStringLiteral("Fattura \U0001F4C4n\u00b0 3 \u0141\u20ac \u201cok\u201d\u03a9");
+    const QString kept = QStringLiteral("Fattura n\u00b0 3 \u20ac \u201cok\u201d");
+    SetCard({"", "", "", "", "", ""});
+    modals.Expect<TfrmAllegaCartella>([&](TfrmAllegaCartella &d) {
+        ShowActive(&d);
+        for (int slot = 0; slot < 3; ++slot) {
+            SCOPED_TRACE(slot + 1);
+            Edit *desc = Slot(d, slot).desc;
+            desc->setFocus();
+            Type(desc, laced);
+            EXPECT_EQ(desc->text(), kept) << "typed";
+            for (const Arrival how : kArrivals) {
+                SCOPED_TRACE(NameOf(how));
+                desc->clear();
+                Bring(desc, how, laced);
+                EXPECT_EQ(desc->text(), kept);
+            }
+        }
+        Click(d.btnApplica);
+    });
+    OpenAttachments(frmFlotta, QStringLiteral("flotta"), FlottaLabels());
+    EXPECT_EQ(CardTexts(), (QStringList{"", kept, "", kept, "", kept}));
 }
 
 TEST_F(AttachmentsTest, AnnullaWritesNothingButTheCopiedDocumentStays) {
@@ -452,6 +481,17 @@ TEST_F(AttachmentsTest, NamesTheRecordsCannotKeepAreRefused) {
         {QStringLiteral("Ricevuta \u0141\u00f3d\u017a.pdf"), kNameNotAllowed},
         {QStringLiteral("\u65e5\u672c.pdf"), kNameNotAllowed},
         {QStringLiteral("Preventivo 100\u20ac citt\u00e0.pdf"), QString()},
+        // Names "Apri" would treat as missing: a backslash, legal on Linux,
+        // and the control characters.
+        {QStringLiteral("Fattura\\2024.pdf"), kNameNotAllowed},
+        {QStringLiteral("riga\nnuova.pdf"), kNameNotAllowed},
+        {QStringLiteral("tab\tinterno.pdf"), kNameNotAllowed},
+        {QStringLiteral("campanello\u0007.pdf"), kNameNotAllowed},
+        {QStringLiteral("canc\u007f.pdf"), kNameNotAllowed},
+        {QStringLiteral("nel\u0085.pdf"), kNameNotAllowed},
+        {QStringLiteral("linea\u2028.pdf"), kNameNotAllowed},
+        {QStringLiteral("paragrafo\u2029.pdf"), kNameNotAllowed},
+        {QStringLiteral("preventivo..bis.pdf"), QString()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -468,6 +508,49 @@ TEST_F(AttachmentsTest, NamesTheRecordsCannotKeepAreRefused) {
             EXPECT_EQ(d->txtFile02->text(), QStringLiteral("precedente.pdf"));
             EXPECT_FALSE(folder.Exists(kFolder + u'/' + c.name));
         }
+    }
+}
+
+// A name that is no bare name of the folder is a missing document: the
+// warning that the document cannot be opened, and nothing handed to the
+// desktop. Such a name only comes from a forged archive: browsing refuses it.
+TEST_F(AttachmentsTest, OpenTreatsANameThatIsNoBareNameAsMissing) {
+    const struct {
+        QString name;
+        bool handedOver;
+    } cases[] = {
+        {QStringLiteral("../Velmora.ini"), false},
+        {QStringLiteral("Documenti\\patente.pdf"), false},
+        {QStringLiteral(".."), false},
+        {QStringLiteral("."), false},
+        {QStringLiteral("riga\nnuova.pdf"), false},
+        {QStringLiteral("ritorno\rcarrello.pdf"), false},
+        {QStringLiteral("tab\tinterno.pdf"), false},
+        {QStringLiteral("nulla\u0000.pdf"), false},
+        {QStringLiteral("unita\u001f.pdf"), false},
+        {QStringLiteral("canc\u007f.pdf"), false},
+        {QStringLiteral("nel\u0085.pdf"), false},
+        {QStringLiteral("linea\u2028.pdf"), false},
+        {QStringLiteral("paragrafo\u2029.pdf"), false},
+        {QStringLiteral("preventivo..bis.pdf"), true},
+        {QStringLiteral("Preventivo 100\u20ac citt\u00e0.pdf"), true},
+        {QStringLiteral("  spazi intorno.pdf "), true},
+    };
+    auto d = ShowDialog();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        d->txtFile03->setText(c.name);
+        ASSERT_TRUE(d->btnApri03->isEnabled());
+        const QString path = ProgramFolder() + kFolder + u'/' + Trim(c.name);
+        shell.opened.clear();
+        if (!c.handedOver)
+            messages.Expect(MsgKind::Warning, QStringLiteral("Attenzione: impossibile aprire il documento ") + path +
+                                                  QStringLiteral(".\r\n\r\nVerificare che il documento esista e che "
+                                                                 "nel sistema sia installato un programma in grado "
+                                                                 "di aprirlo."));
+        Click(d->btnApri03);
+        messages.Verify();
+        EXPECT_EQ(shell.opened, c.handedOver ? QStringList{u'"' + path + u'"'} : QStringList());
     }
 }
 

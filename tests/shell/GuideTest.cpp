@@ -154,7 +154,7 @@ TEST_F(GuideTest, ShowsTheOpenersTitleAndText) {
 TEST_F(GuideTest, TheLauncherShowsTheGeneralGuide) {
     frmAvvio->Show();
     const Shown shown = OpenGeneralGuide();
-    EXPECT_EQ(shown.title, QStringLiteral("Uno sguardo ad Velmora"));
+    EXPECT_EQ(shown.title, QStringLiteral("Uno sguardo a Velmora"));
     EXPECT_EQ(shown.text, HelpText(QStringLiteral("Avvio")));
 
     // 53 paragraphs joined by CR LF CR LF, none with a line break of its own,
@@ -239,7 +239,7 @@ TEST(GuidePdf, SetsOutTheGeneralGuide) {
     for (QString &page : pages) page.remove(QRegularExpression(QStringLiteral("\\s*\\d+\\s*$")));
     const QString text = pages.join(u' ').simplified();
 
-    EXPECT_TRUE(text.contains(QStringLiteral("Uno sguardo ad Velmora")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Uno sguardo a Velmora")));
     qsizetype from = 0;
     for (const char *opening : kOpenings) {
         const qsizetype at = text.indexOf(QString::fromUtf8(opening), from);

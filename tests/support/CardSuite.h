@@ -497,9 +497,10 @@ TYPED_TEST_P(CardSuite, TheAttachmentsDialogGetsTheCardsTagAndFiles) {
 
 // Mended: a record names its attachments by bare file names in the
 // attachments folder. A name that would reach outside it (a folder
-// separator, "." or ".."), which only a forged archive can hold, is treated
-// as a missing document: the same warning, and nothing is handed to the
-// desktop. Two dots inside a bare name are part of the name.
+// separator, "." or "..") or that holds a control character, which only a
+// forged archive can hold, is treated as a missing document: the same
+// warning, and nothing is handed to the desktop. Two dots inside a bare
+// name are part of the name.
 TYPED_TEST_P(CardSuite, AForgedAttachmentNameIsTreatedAsMissing) {
     if constexpr (!requires { TypeParam::kAttachCommand; }) {
         GTEST_SKIP() << "the card has no attachments";
@@ -514,6 +515,9 @@ TYPED_TEST_P(CardSuite, AForgedAttachmentNameIsTreatedAsMissing) {
                      {QStringLiteral(".."), false},
                      {QStringLiteral("."), false},
                      {QStringLiteral("Documenti\\patente.pdf"), false},
+                     {QStringLiteral("patente\tfronte.pdf"), false},
+                     {QStringLiteral("patente\u001fretro.pdf"), false},
+                     {QStringLiteral("patente\u007f.pdf"), false},
                      {QStringLiteral("preventivo..bis.pdf"), true}};
         FakeShell shell;
         shell.opens = false;
@@ -599,6 +603,65 @@ TYPED_TEST_P(CardSuite, TextWithoutAKeyIsTakenAsTyped) {
             EXPECT_EQ(editor->text(), byKeys);
         }
     }
+}
+
+// A character Windows-1252 cannot hold (an emoji, a letter of another
+// alphabet, a sign of mathematics) would come back from the archive as "?":
+// no field takes one, typed or brought any way, an emoji goes whole, and the
+// field takes what typing the rest would put in. The code page's own
+// characters above 127 still go in, and the record saved holds no "?".
+TYPED_TEST_P(CardSuite, CharactersTheArchiveCannotHoldNeverGoIn) {
+    const QString plain = QStringLiteral("Ab\u00e8\u20ac\u00b0\u201c\u201d1");
+    const QString laced =
+        QStringLiteral("\U0001F600Ab\u00e8\u0141\u20ac\u00b0\u2260\u201c\u03a9\u201d1\U0001F697");
+    const QString upperSigns = QStringLiteral("\u20ac\u201c\u201d");
+    Click(this->card->cmdNuovo);
+    std::vector<std::pair<typename TestFixture::FieldControl, QString>> freeText;
+    for (const auto &fc : this->FieldControls()) {
+        Edit *editor = this->EditorOf(fc.control);
+        if (!editor || editor->isReadOnly()) continue;
+        SCOPED_TRACE(std::string(fc.field));
+        fc.control->setFocus();
+        editor->clear();
+        Type(fc.control, plain);
+        const QString byKeys = editor->text();
+        editor->clear();
+        Type(fc.control, laced);
+        QTest::keyRelease(fc.control, Qt::Key_Shift);
+        EXPECT_EQ(editor->text(), byKeys) << "typed";
+        for (const Arrival how : kArrivals) {
+            SCOPED_TRACE(NameOf(how));
+            editor->clear();
+            Bring(fc.control, how, laced);
+            if (how != Arrival::KeyboardPaste) QTest::keyRelease(fc.control, Qt::Key_Shift);
+            if (how == Arrival::KeyboardPaste && editor->text().isEmpty()) continue;
+            EXPECT_EQ(editor->text(), byKeys);
+            EXPECT_TRUE(FitsCp1252(editor->text())) << editor->text().toStdString();
+        }
+        const bool signsKept = std::all_of(upperSigns.begin(), upperSigns.end(),
+                                           [&](QChar sign) { return byKeys.contains(sign); });
+        if (signsKept && !this->IsItemList(fc.control) && !this->IsCheckedText(fc.control))
+            freeText.emplace_back(fc, byKeys);
+    }
+    ASSERT_FALSE(freeText.empty()) << "no field took the code page's own characters";
+
+    Click(this->card->cmdNuovo);
+    this->FillValid(TypeParam::Valid(QStringLiteral("X")));
+    for (const auto &[fc, byKeys] : freeText) {
+        this->EditorOf(fc.control)->clear();
+        Bring(fc.control, Arrival::MenuPaste, laced);
+        QTest::keyRelease(fc.control, Qt::Key_Shift);
+    }
+    this->messages.Expect(MsgKind::Information, this->Inserted());
+    Click(this->card->cmdSalva);
+    this->messages.Verify();
+    ASSERT_EQ(this->StoredCount(), 1);
+    const Record stored = this->Stored(1);
+    for (const auto &[fc, byKeys] : freeText) {
+        SCOPED_TRACE(std::string(fc.field));
+        EXPECT_EQ(stored.Text(fc.field), Trim(byKeys).left(fc.capacity));
+    }
+    EXPECT_FALSE(stored.Bytes().contains('?'));
 }
 
 // A combo edit forgets its list selection as it takes the focus; its text stays.
@@ -688,6 +751,7 @@ REGISTER_TYPED_TEST_SUITE_P(CardSuite, EveryFieldTakesItsCapacityAndHasAFrame, A
                             DuplicatingMakesANewCardThatSavesAsACopy, TheAttachmentsDialogGetsTheCardsTagAndFiles,
                             AForgedAttachmentNameIsTreatedAsMissing,
                             EnterWalksTheFieldsAndFramesFollowTheFocus, TextWithoutAKeyIsTakenAsTyped,
+                            CharactersTheArchiveCannotHoldNeverGoIn,
                             CombosForgetTheirSelectionOnEntry, ArchiveFailuresAreReportedAndKeepTheCard,
                             FailedWritesLeaveTheArchiveWhole);
 

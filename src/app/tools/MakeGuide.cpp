@@ -68,7 +68,7 @@ int main(int argc, char *argv[]) {
     titleText.setFontWeight(QFont::Bold);
     titleText.setForeground(QColor(0xDC, 0x14, 0x3C));
     cursor.insertBlock(title);
-    cursor.insertText(QStringLiteral("Uno sguardo ad Velmora"), titleText);
+    cursor.insertText(QStringLiteral("Uno sguardo a Velmora"), titleText);
 
     QTextBlockFormat paragraph;
     paragraph.setAlignment(Qt::AlignJustify);
