@@ -13,9 +13,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -72,38 +75,67 @@ private:
 // The save: an archive opened, record 500 overwritten, the archive closed.
 // The rollback file exists from the first save on, as beside any archive
 // saved over once.
+void Save(int which, const Record &record) {
+    ArchiveFile archive;
+    archive.OpenArchivePath(Folder::Get().Path(NameOf(which)), LayoutOf(which));
+    archive.WriteRecord(kRecords / 2, record);
+    archive.CloseArchive();
+}
+
+// The floor: the same bytes written at the same place of a file as large,
+// and synced.
+bool PlainWriteAndSync(int which, const Record &record) {
+    const QByteArray path = QFile::encodeName(Folder::Get().Path(NameOf(which) + QStringLiteral(".floor")));
+    const int size = LayoutOf(which).Size();
+    const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    const bool written = fd >= 0 && pwrite(fd, record.Bytes().constData(), size, off_t(kRecords / 2 - 1) * size) == size &&
+                         fdatasync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    return written;
+}
+
 void BM_Save(benchmark::State &state) {
     const int which = int(state.range(0));
     const Record records[] = {Sample(which, 0), Sample(which, 1)};
-    const QString path = Folder::Get().Path(NameOf(which));
     int variant = 0;
-    for (auto _ : state) {
-        ArchiveFile archive;
-        archive.OpenArchivePath(path, LayoutOf(which));
-        archive.WriteRecord(kRecords / 2, records[variant ^= 1]);
-        archive.CloseArchive();
-    }
+    for (auto _ : state) Save(which, records[variant ^= 1]);
 }
 
-// The floor: the same bytes written at the same place and synced.
 void BM_PlainWriteAndSync(benchmark::State &state) {
     const int which = int(state.range(0));
     const Record records[] = {Sample(which, 0), Sample(which, 1)};
-    const QByteArray path = QFile::encodeName(Folder::Get().Path(NameOf(which) + QStringLiteral(".floor")));
-    const int size = LayoutOf(which).Size();
     int variant = 0;
-    for (auto _ : state) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
-        const QByteArray &bytes = records[variant ^= 1].Bytes();
-        if (fd < 0 || pwrite(fd, bytes.constData(), size, off_t(kRecords / 2 - 1) * size) != size ||
-            fdatasync(fd) != 0)
-            state.SkipWithError("the plain write failed");
-        ::close(fd);
-    }
+    for (auto _ : state)
+        if (!PlainWriteAndSync(which, records[variant ^= 1])) state.SkipWithError("the plain write failed");
 }
 
 BENCHMARK(BM_PlainWriteAndSync)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly();
 BENCHMARK(BM_Save)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly();
+
+// The ratio side by side: a save and a plain write taken in turn, so that
+// both meet the disk in the same state (a virtual disk's syncs vary from one
+// second to the next more than the two differ); the medians of each.
+double PairedRatio(int which, double &saveMs, double &floorMs) {
+    constexpr int kPairs = 1000;
+    const Record records[] = {Sample(which, 0), Sample(which, 1)};
+    std::vector<double> saves, floors;
+    QElapsedTimer timer;
+    for (int i = 0; i < kPairs; ++i) {
+        timer.start();
+        Save(which, records[i % 2]);
+        saves.push_back(timer.nsecsElapsed() / 1e6);
+        timer.start();
+        PlainWriteAndSync(which, records[i % 2]);
+        floors.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    const auto median = [](std::vector<double> &v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    saveMs = median(saves);
+    floorMs = median(floors);
+    return saveMs / floorMs;
+}
 
 }  // namespace
 
@@ -114,13 +146,12 @@ int main(int argc, char **argv) {
     vel::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     bool within = !reporter.failed;
-    std::printf("\nsave / plain write and fdatasync of the same bytes (allowed: %.1f)\n", kAllowedSaveOverFloor);
-    for (const auto &[arg, what] : {std::pair{0, "planner record, 18,850 bytes"}, std::pair{1, "vehicle card, 3,635 bytes"}}) {
-        const std::string repeats = "/" + std::to_string(arg) + "/repeats:" + std::to_string(kRepetitions);
-        const double save = reporter.Time("BM_Save" + repeats);
-        const double floor = reporter.Time("BM_PlainWriteAndSync" + repeats);
-        if (save < 0 || floor <= 0) continue;
-        const double ratio = save / floor;
+    std::printf("\nsave / plain write and fdatasync of the same bytes, taken in turn, medians of 1,000 each "
+                "(allowed: %.1f)\n",
+                kAllowedSaveOverFloor);
+    for (const auto &[which, what] : {std::pair{0, "planner record, 18,850 bytes"}, std::pair{1, "vehicle card, 3,635 bytes"}}) {
+        double save = 0, floor = 0;
+        const double ratio = PairedRatio(which, save, floor);
         if (ratio > kAllowedSaveOverFloor) within = false;
         std::printf("  %-30s %6.3f ms / %6.3f ms = %5.2f%s\n", what, save, floor, ratio,
                     ratio > kAllowedSaveOverFloor ? "  OVER" : "  ok");

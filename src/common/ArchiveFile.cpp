@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
@@ -28,9 +27,9 @@ constexpr int kBlockBytes = 256 * 1024;
 //  12  8  byte of the archive where the old bytes go back
 //  20  8  the archive's length before the write
 //  28  4  count of old bytes, n
-//  32 20  digest of the bytes the write puts at that byte
-//  52  n  the old bytes
-//  .. 20  digest of everything before it
+//  32  8  digest of the bytes the write puts at that byte
+//  40  n  the old bytes
+//  ..  8  digest of everything before it
 // It is always written at its full size for the record size, zeros after the
 // digest: once made, its length and its blocks never change, so keeping the
 // old bytes on the disk costs a sync of data alone, as the record's own does
@@ -39,14 +38,41 @@ constexpr int kBlockBytes = 256 * 1024;
 // wiped and it keeps nothing.
 constexpr char kRollbackMark[] = "VELROLL1";
 constexpr int kMarkSize = 8;
-constexpr int kDigestSize = 20;
+constexpr int kDigestSize = 8;
 constexpr int kRollbackHeader = 32 + kDigestSize;
-constexpr auto kDigest = QCryptographicHash::Sha1;
 
 qsizetype RollbackSize(int recordSize) { return kRollbackHeader + recordSize + kDigestSize; }
 
+// A 64-bit digest that tells a torn or foreign rollback file, or a record
+// written in part, from a whole one: the single-lane rounds and the final
+// mixing of the xxHash64 design, eight bytes a step. Only chance could make
+// a torn file pass (one in 2^64); no one forges these files. A save hashes
+// two records, so a cryptographic digest, several times slower, would be a
+// cost of its own beside the syncs.
 QByteArray Digest(const char *bytes, qsizetype count) {
-    return QCryptographicHash::hash(QByteArrayView(bytes, count), kDigest);
+    constexpr quint64 kP1 = 0x9E3779B185EBCA87ULL, kP2 = 0xC2B2AE3D27D4EB4FULL, kP3 = 0x165667B19E3779F9ULL,
+                      kP4 = 0x85EBCA77C2B2AE63ULL, kP5 = 0x27D4EB2F165667C5ULL;
+    const auto rotl = [](quint64 x, int r) { return (x << r) | (x >> (64 - r)); };
+    quint64 h = kP5 + quint64(count);
+    qsizetype i = 0;
+    for (; i + 8 <= count; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, 8);
+        h ^= rotl(word * kP2, 31) * kP1;
+        h = rotl(h, 27) * kP1 + kP4;
+    }
+    for (; i < count; ++i) {
+        h ^= quint64(quint8(bytes[i])) * kP5;
+        h = rotl(h, 11) * kP1;
+    }
+    h ^= h >> 33;
+    h *= kP2;
+    h ^= h >> 29;
+    h *= kP3;
+    h ^= h >> 32;
+    QByteArray digest(kDigestSize, Qt::Uninitialized);
+    for (int b = 0; b < kDigestSize; ++b) digest[b] = char((h >> (8 * b)) & 0xFF);
+    return digest;
 }
 
 void PutNumber(QByteArray &to, quint64 value, int bytes) {
@@ -135,15 +161,17 @@ int OpenRollback(const QString &path, bool &made) {
     const QByteArray name = QFile::encodeName(path);
     made = false;
     for (;;) {
-        int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        // Beside an archive saved over once, the file is there.
+        int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd >= 0) return fd;
+        if (errno == EINTR) continue;
+        if (errno != ENOENT) return -1;
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
         if (fd >= 0) {
             made = true;
             return fd;
         }
-        if (errno == EINTR) continue;
-        if (errno != EEXIST) return -1;
-        fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd >= 0 || errno != EINTR) return fd;
+        if (errno != EINTR && errno != EEXIST) return -1;
     }
 }
 
