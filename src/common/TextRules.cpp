@@ -1,5 +1,6 @@
 #include "TextRules.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vel {
@@ -75,13 +76,11 @@ QString FromCp1252(const QByteArray &bytes) {
     return FromCp1252(bytes.constData(), static_cast<int>(bytes.size()));
 }
 
-bool FitsCp1252(const QString &text) {
-    for (QChar c : text)
-        if (ByteOf(c.unicode()) < 0) return false;
-    return true;
-}
-
 bool FitsCp1252(QChar c) { return ByteOf(c.unicode()) >= 0; }
+
+bool FitsCp1252(const QString &text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return FitsCp1252(c); });
+}
 
 QString FormatDateText(const QDate &date) {
     return QStringLiteral("%1/%2/%3")

@@ -391,7 +391,7 @@ TEST_F(ArchiveFileTest, ARollbackFileThatIsNotWholeIsIgnored) {
         QByteArray bytes;
     } leftovers[] = {
         {"empty", QByteArray()},
-        {"no rollback file", QByteArray("VELROLL1 and then nothing that makes sense")},
+        {"a mark and nothing whole after it", QByteArray("VELROLL1 and then nothing that makes sense")},
         {"a foreign file", QByteArray(5000, 'z')},
     };
     for (const auto &l : leftovers) {
