@@ -17,37 +17,45 @@ namespace {
 // The most a sequential scan keeps in memory, whatever the archive's size.
 constexpr int kBlockBytes = 256 * 1024;
 
-// The rollback file: a header, the old bytes, and a digest of both, so that
-// one cut short by a kill or a power loss is told from a whole one. A
-// rollback file that is not whole was being written when the command
-// stopped, before the archive changed: it has nothing to put back.
-//   0  8  mark "VELROLL1"
-//   8  4  record size
-//  12  8  byte of the archive where the old bytes go back
+// One rollback file serves every archive of a folder (one copy of the program
+// writes there, one save after another). Before a write changes an archive,
+// its mark goes there: the archive it is for, where the write goes, the
+// archive's length before it, the bytes it replaces and the bytes it puts,
+// and a digest of all of it, so that one cut short by a kill or a power loss
+// is told from a whole one. A rollback file that is not whole was being
+// written when the command stopped, before the archive changed: it has
+// nothing to put back.
+//   0  8  mark "VELROLL2"
+//   8  4  record size, s
+//  12  8  byte of the archive the write goes to
 //  20  8  the archive's length before the write
-//  28  4  count of old bytes, n
-//  32  8  digest of the bytes the write puts at that byte
-//  40  n  the old bytes
+//  28  4  count of old bytes, n (up to s: fewer at the archive's end)
+//  32  4  length of the archive's name, m (UTF-8)
+//  36  m  the archive's file name
+//  ..  n  the old bytes
+//  ..  s  the new bytes
 //  ..  8  digest of everything before it
-// It is always written at its full size for the record size, zeros after the
-// digest: once made, its length and its blocks never change, so keeping the
-// old bytes on the disk costs a sync of data alone, as the record's own does
-// (making and removing a file at each save would cost a commit of the file
-// system's journal, twice). Once the new record is on the disk, its mark is
-// wiped and it keeps nothing.
-constexpr char kRollbackMark[] = "VELROLL1";
+// The file never shrinks, and whatever lies after the digest is left over
+// from a longer mark: once its blocks are made, keeping a mark on the disk
+// costs a sync of data alone, as the record's own does (making and removing
+// a file at each save would wait for the file system's journal, twice).
+// Once the new record is on the disk, the mark is wiped.
+constexpr char kMarkV2[] = "VELROLL2";
+// A rollback file of the former kind, one beside each archive as
+// "<archive>.rollback", with a digest of the new bytes instead of the bytes:
+// an opening still mends by one and removes it.
+constexpr char kMarkV1[] = "VELROLL1";
 constexpr int kMarkSize = 8;
 constexpr int kDigestSize = 8;
-constexpr int kRollbackHeader = 32 + kDigestSize;
+constexpr int kHeaderV2 = 36;
+constexpr int kHeaderV1 = 32 + kDigestSize;
+// No record of the program comes near; more is a foreign file.
+constexpr quint64 kLargestRecord = 1 << 20;
+constexpr quint64 kLongestName = 4096;
 
-qsizetype RollbackSize(int recordSize) { return kRollbackHeader + recordSize + kDigestSize; }
-
-// A 64-bit digest that tells a torn or foreign rollback file, or a record
-// written in part, from a whole one: the single-lane rounds and the final
-// mixing of the xxHash64 design, eight bytes a step. Only chance could make
-// a torn file pass (one in 2^64); no one forges these files. A save hashes
-// two records, so a cryptographic digest, several times slower, would be a
-// cost of its own beside the syncs.
+// A 64-bit digest that tells a torn or foreign rollback file from a whole
+// one: the single-lane rounds and the final mixing of the xxHash64 design,
+// eight bytes a step. Only chance could make a torn file pass (one in 2^64).
 QByteArray Digest(const char *bytes, qsizetype count) {
     constexpr quint64 kP1 = 0x9E3779B185EBCA87ULL, kP2 = 0xC2B2AE3D27D4EB4FULL, kP3 = 0x165667B19E3779F9ULL,
                       kP4 = 0x85EBCA77C2B2AE63ULL, kP5 = 0x27D4EB2F165667C5ULL;
@@ -78,162 +86,244 @@ void PutNumber(QByteArray &to, quint64 value, int bytes) {
     for (int i = 0; i < bytes; ++i) to.append(char((value >> (8 * i)) & 0xFF));
 }
 
-quint64 NumberAt(const QByteArray &from, int at, int bytes) {
+quint64 NumberAt(const QByteArray &from, qsizetype at, int bytes) {
     quint64 value = 0;
     for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | quint8(from[at + i]);
     return value;
 }
 
-struct Rollback {
+// What a write is about to do to an archive.
+struct Mark {
+    QByteArray name;  // the archive's file name, UTF-8
+    qint64 size = 0;  // its record size
     qint64 at = 0;
     qint64 oldLength = 0;
     QByteArray oldBytes;
-    QByteArray newDigest;
+    QByteArray newBytes;   // empty in a mark of the former kind, which has
+    QByteArray newDigest;  // only their digest
 };
 
-QByteArray RollbackBytes(int recordSize, const Rollback &r) {
+QByteArray MarkBytes(const Mark &m) {
     QByteArray bytes;
-    bytes.reserve(RollbackSize(recordSize));
-    bytes.append(kRollbackMark, kMarkSize);
-    PutNumber(bytes, quint64(recordSize), 4);
-    PutNumber(bytes, quint64(r.at), 8);
-    PutNumber(bytes, quint64(r.oldLength), 8);
-    PutNumber(bytes, quint64(r.oldBytes.size()), 4);
-    bytes.append(r.newDigest);
-    bytes.append(r.oldBytes);
+    bytes.reserve(kHeaderV2 + m.name.size() + m.oldBytes.size() + m.newBytes.size() + kDigestSize);
+    bytes.append(kMarkV2, kMarkSize);
+    PutNumber(bytes, quint64(m.size), 4);
+    PutNumber(bytes, quint64(m.at), 8);
+    PutNumber(bytes, quint64(m.oldLength), 8);
+    PutNumber(bytes, quint64(m.oldBytes.size()), 4);
+    PutNumber(bytes, quint64(m.name.size()), 4);
+    bytes.append(m.name);
+    bytes.append(m.oldBytes);
+    bytes.append(m.newBytes);
     bytes.append(Digest(bytes.constData(), bytes.size()));
-    bytes.resize(RollbackSize(recordSize), '\0');
     return bytes;
 }
 
-// False for anything but a whole rollback file of this record size.
-bool ParseRollback(const QByteArray &bytes, int recordSize, Rollback &r) {
-    if (bytes.size() < kRollbackHeader + kDigestSize || !bytes.startsWith(kRollbackMark)) return false;
-    if (NumberAt(bytes, 8, 4) != quint64(recordSize)) return false;
-    const quint64 count = NumberAt(bytes, 28, 4);
-    if (count > quint64(recordSize) || bytes.size() < kRollbackHeader + qsizetype(count) + kDigestSize) return false;
-    const qsizetype body = kRollbackHeader + qsizetype(count);
-    if (Digest(bytes.constData(), body) != bytes.mid(body, kDigestSize)) return false;
-    const quint64 at = NumberAt(bytes, 12, 8);
-    const quint64 oldLength = NumberAt(bytes, 20, 8);
-    if (at > quint64(INT64_MAX) || oldLength > quint64(INT64_MAX) || at + count > oldLength) return false;
-    r.at = qint64(at);
-    r.oldLength = qint64(oldLength);
-    r.newDigest = bytes.mid(32, kDigestSize);
-    r.oldBytes = bytes.mid(kRollbackHeader, qsizetype(count));
+// The numbers a mark's write could have had: a record's place in an
+// archive, the old bytes those the archive held there. Anything else is a
+// foreign or forged file, and is never acted on.
+bool Plausible(quint64 size, quint64 at, quint64 oldLength, quint64 count) {
+    if (size == 0 || size > kLargestRecord || at % size != 0) return false;
+    constexpr quint64 kLargest = quint64(1) << 62;  // no sum below overflows
+    if (at >= kLargest || oldLength >= kLargest || at > oldLength) return false;
+    return count == std::min(oldLength - at, size);
+}
+
+// The mark of a whole rollback file of the present kind; false for anything
+// else (wiped, torn, foreign).
+bool ParseMark(const QByteArray &bytes, Mark &m) {
+    if (bytes.size() < kHeaderV2 + kDigestSize || !bytes.startsWith(kMarkV2)) return false;
+    const quint64 size = NumberAt(bytes, 8, 4), at = NumberAt(bytes, 12, 8), oldLength = NumberAt(bytes, 20, 8),
+                  count = NumberAt(bytes, 28, 4), nameLength = NumberAt(bytes, 32, 4);
+    if (!Plausible(size, at, oldLength, count) || nameLength == 0 || nameLength > kLongestName) return false;
+    const quint64 body = kHeaderV2 + nameLength + count + size;
+    if (quint64(bytes.size()) < body + kDigestSize) return false;
+    if (Digest(bytes.constData(), qsizetype(body)) != bytes.mid(qsizetype(body), kDigestSize)) return false;
+    m.size = qint64(size);
+    m.at = qint64(at);
+    m.oldLength = qint64(oldLength);
+    m.name = bytes.mid(kHeaderV2, qsizetype(nameLength));
+    m.oldBytes = bytes.mid(kHeaderV2 + qsizetype(nameLength), qsizetype(count));
+    m.newBytes = bytes.mid(kHeaderV2 + qsizetype(nameLength + count), qsizetype(size));
     return true;
 }
 
-// The whole of a write at `at`, retried when a signal or the system cuts it
-// short.
-bool WriteAllAt(int fd, qint64 at, const char *bytes, qint64 count) {
-    if (lseek(fd, off_t(at), SEEK_SET) != off_t(at)) return false;
-    while (count > 0) {
-        const ssize_t n = ::write(fd, bytes, size_t(count));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes += n;
-        count -= n;
-    }
+// The same for a rollback file of the former kind, kept beside its archive.
+bool ParseFormerMark(const QByteArray &bytes, Mark &m) {
+    if (bytes.size() < kHeaderV1 + kDigestSize || !bytes.startsWith(kMarkV1)) return false;
+    const quint64 size = NumberAt(bytes, 8, 4), at = NumberAt(bytes, 12, 8), oldLength = NumberAt(bytes, 20, 8),
+                  count = NumberAt(bytes, 28, 4);
+    if (!Plausible(size, at, oldLength, count)) return false;
+    const quint64 body = kHeaderV1 + count;
+    if (quint64(bytes.size()) < body + kDigestSize) return false;
+    if (Digest(bytes.constData(), qsizetype(body)) != bytes.mid(qsizetype(body), kDigestSize)) return false;
+    m.size = qint64(size);
+    m.at = qint64(at);
+    m.oldLength = qint64(oldLength);
+    m.newDigest = bytes.mid(32, kDigestSize);
+    m.oldBytes = bytes.mid(kHeaderV1, qsizetype(count));
     return true;
 }
 
-bool SyncData(int fd) {
-    while (fdatasync(fd) != 0) {
-        if (errno != EINTR) return false;
-    }
-    return true;
-}
-
-// A new name in a folder lasts through a power loss once the folder is synced.
-bool SyncFolderOf(const QString &path) {
-    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = fsync(fd) == 0 || errno == EINVAL;  // a folder that cannot be synced has nothing to sync
-    ::close(fd);
-    return synced;
-}
-
-// Opens the rollback file for writing, made when missing; `made` tells so.
-int OpenRollback(const QString &path, bool &made) {
-    const QByteArray name = QFile::encodeName(path);
-    made = false;
-    for (;;) {
-        // Beside an archive saved over once, the file is there.
-        int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd >= 0) return fd;
-        if (errno == EINTR) continue;
-        if (errno != ENOENT) return -1;
-        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-        if (fd >= 0) {
-            made = true;
-            return fd;
-        }
-        if (errno != EINTR && errno != EEXIST) return -1;
-    }
-}
-
-// Puts the old bytes in the rollback file, on the disk, name included;
-// returns the file still open, for the wipe after the save, or -1.
-int WriteRollback(const QString &path, const QByteArray &bytes) {
-    bool made = false;
-    const int fd = OpenRollback(path, made);
+// Opens a plain file at `path`, never following a link at the name and
+// never waiting (a pipe): -1 with errno for anything else. Reading and
+// writing the rollback file both go through here, so that whatever a save
+// could not write at its name is, to an opening, a file with no mark.
+int OpenPlain(const QString &path, int flags, mode_t mode = 0) {
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, mode);
+    } while (fd < 0 && errno == EINTR);
     if (fd < 0) return -1;
-    if (WriteAllAt(fd, 0, bytes.constData(), bytes.size()) && SyncData(fd) && (!made || SyncFolderOf(path)))
-        return fd;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EISDIR;  // anything but a plain file
+        return -1;
+    }
+    return fd;
+}
+
+// The rollback file's bytes, or none when it holds no mark; the mark is read
+// first, so that a wiped file, as every save leaves it, costs one small read.
+// `unreadable` when a plain file is there that cannot be read: it may hold
+// old bytes.
+QByteArray ReadRollback(const QString &path, bool &unreadable) {
+    unreadable = false;
+    const int fd = OpenPlain(path, O_RDONLY);
+    if (fd < 0) {
+        unreadable = errno == EACCES || errno == EIO || errno == EPERM;
+        return {};
+    }
+    QByteArray bytes(kMarkSize, Qt::Uninitialized);
+    qint64 have = ReadAllAt(fd, 0, bytes.data(), kMarkSize);
+    if (have == kMarkSize && (bytes == QByteArray(kMarkV2) || bytes == QByteArray(kMarkV1))) {
+        struct stat info {};
+        const qint64 length = fstat(fd, &info) == 0 ? qint64(info.st_size) : 0;
+        // Never more than the largest mark: the rest would be a foreign file.
+        const qint64 want = std::min<qint64>(length, kHeaderV2 + kLongestName + 2 * kLargestRecord + kDigestSize);
+        bytes.resize(qsizetype(std::max<qint64>(want, kMarkSize)));
+        have = ReadAllAt(fd, 0, bytes.data(), bytes.size());
+    }
+    if (have < 0) unreadable = true;
+    bytes.resize(qsizetype(std::max<qint64>(have, 0)));
     ::close(fd);
-    return -1;
+    return bytes;
 }
 
 // Wipes the mark of the rollback file open as `fd` and closes it: it keeps
 // nothing to put back. With `sync` the wipe is on the disk when this returns.
-bool WipeRollback(int fd, bool sync) {
+bool WipeMark(int fd, bool sync) {
     const char zeros[kMarkSize] = {};
     const bool ok = WriteAllAt(fd, 0, zeros, kMarkSize) && (!sync || SyncData(fd));
     return ::close(fd) == 0 && ok;
 }
 
-bool WipeRollback(const QString &path, bool sync) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    return fd >= 0 && WipeRollback(fd, sync);
+bool WipeMark(const QString &path, bool sync) {
+    const int fd = OpenPlain(path, O_WRONLY);
+    return fd >= 0 && WipeMark(fd, sync);
 }
 
-// The rollback file's bytes, or none when it holds nothing to put back (no
-// mark); only a plain file is opened, never one that would wait (a pipe).
-QByteArray ReadRollback(const QString &path, int recordSize, bool &unreadable) {
-    unreadable = false;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        // A file that is there and cannot be read may hold old bytes.
-        unreadable = errno != ENOENT && errno != ELOOP && errno != ENOTDIR;
-        return {};
+// Puts the mark in the rollback file, on the disk, its name included;
+// returns the file still open, for the wipe after the save, or -1. The file
+// is made as the archives are, the user's umask deciding who shares it.
+int WriteMark(const QString &path, const QByteArray &bytes) {
+    int fd = OpenPlain(path, O_WRONLY);
+    if (fd < 0 && errno == ENOENT) {
+        fd = OpenPlain(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
+        // A name made now lasts only once its folder is synced, whatever
+        // becomes of this write: a later save finds the file there.
+        if (fd >= 0) ForgetSyncedName(path);
     }
-    QByteArray bytes;
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        // The mark first: a wiped file, as every save leaves it, is done.
-        bytes.resize(RollbackSize(recordSize));
-        qsizetype have = 0;
-        for (qsizetype want = kMarkSize; have < bytes.size();) {
-            const ssize_t n = ::read(fd, bytes.data() + have, size_t(want - have));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            have += n;
-            if (have == kMarkSize) {
-                if (std::memcmp(bytes.constData(), kRollbackMark, kMarkSize) != 0) break;
-                want = bytes.size();
-            }
-        }
-        bytes.resize(have);
-    }
+    if (fd < 0) return -1;
+    if (WriteAllAt(fd, 0, bytes.constData(), bytes.size()) && SyncData(fd) && SyncNameOf(path)) return fd;
     ::close(fd);
-    return bytes;
+    return -1;
+}
+
+// Opens another archive of the folder for its mending: a plain file, or a
+// link to one, as an archive may be.
+int OpenArchiveOf(const QString &path) {
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    return fd;
+}
+
+enum class Mended { Nothing, Kept, PutBack, Dropped };
+
+// Mends the archive open as `fd` by the mark of a write that may have been
+// interrupted. The mark is acted on only while the archive stands as that
+// write could have left it: its length between the one before and the one
+// after, every byte of the record old or new (or still zero, past the old
+// end: a block an append gave the file). Then a record that stands whole new
+// stays, synced; any other goes back to its old bytes and the archive to its
+// old length, synced. Anything else was not left by that write (an older
+// mark, a copy put back by hand): the archive is left as it is.
+Mended MendArchive(int fd, const Mark &m, bool &failed) {
+    failed = false;
+    struct stat info {};
+    if (fstat(fd, &info) != 0) {
+        failed = true;
+        return Mended::Nothing;
+    }
+    const qint64 length = info.st_size;
+    const qint64 newLength = std::max(m.oldLength, m.at + m.size);
+    if (length < m.oldLength || length > newLength) return Mended::Dropped;
+    QByteArray now(qsizetype(std::min(length, m.at + m.size) - m.at), Qt::Uninitialized);
+    if (!now.isEmpty() && ReadAllAt(fd, m.at, now.data(), now.size()) != now.size()) {
+        failed = true;
+        return Mended::Nothing;
+    }
+    bool whole = now.size() == m.size;
+    if (m.newBytes.isEmpty()) {
+        // A mark of the former kind knows the new bytes by their digest.
+        whole = whole && Digest(now.constData(), now.size()) == m.newDigest;
+    } else {
+        for (qsizetype i = 0; i < now.size(); ++i) {
+            const char c = now[i];
+            const bool isNew = c == m.newBytes[i];
+            const bool isOld = i < m.oldBytes.size() ? c == m.oldBytes[i] : c == '\0';
+            if (!isNew && !isOld) return Mended::Dropped;
+            whole = whole && isNew;
+        }
+    }
+    if (whole) {
+        // Whole on the disk before the mark goes.
+        failed = !SyncData(fd);
+        return Mended::Kept;
+    }
+    // Only the bytes that differ are written back: a range whose holes the
+    // write never reached needs no room the disk may not have.
+    qsizetype first = 0;
+    const qsizetype have = std::min(now.size(), m.oldBytes.size());
+    while (first < have && now[first] == m.oldBytes[first]) ++first;
+    qsizetype last = m.oldBytes.size();
+    while (last > first && last <= have && now[last - 1] == m.oldBytes[last - 1]) --last;
+    const bool putBack =
+        first >= last || WriteAllAt(fd, m.at + first, m.oldBytes.constData() + first, last - first);
+    bool cut = length == m.oldLength;
+    while (!cut) {
+        cut = ftruncate(fd, off_t(m.oldLength)) == 0;
+        if (!cut && errno != EINTR) break;
+    }
+    failed = !putBack || !cut || !SyncData(fd);
+    return Mended::PutBack;
 }
 
 }  // namespace
 
-QString RollbackPathOf(const QString &archivePath) { return archivePath + QStringLiteral(".rollback"); }
+QString RollbackPathOf(const QString &archivePath) {
+    return QFileInfo(archivePath).absolutePath() + QStringLiteral("/.Velmora.rollback");
+}
 
 QString ArchiveFailureMessage() {
     return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") +
@@ -264,53 +354,74 @@ void ArchiveFile::OpenArchivePath(const QString &path, const RecordLayout &layou
     const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Unbuffered |
                                      (state == FileState::Missing ? QIODevice::NewOnly : QIODevice::ExistingOnly);
     if (state == FileState::Unreadable || !file_.open(mode)) Fail("cannot open");
+    // A new name: its first save syncs the folder.
+    if (state == FileState::Missing) ForgetSyncedName(path);
     position_ = 0;
     blockCount_ = 0;
-    if (state == FileState::Missing) {
-        // Old bytes of an archive that is gone belong to nothing.
-        if (StateOfFile(rollbackPath_) == FileState::Regular) WipeRollback(rollbackPath_, true);
-    } else {
-        RollBackPending();
-    }
+    RollBackPending();
     const qint64 length = file_.size();
     if (length / size_ > INT32_MAX) Fail("archive too large");
     count_ = static_cast<int>(length / size_);
 }
 
 void ArchiveFile::RollBackPending() {
-    // Something other than a file at the rollback's name was never written by
-    // a save (its own write would have failed there): nothing to put back.
-    // Never more than a whole rollback file of this record size is read.
+    MendFormerRollback();
     bool unreadable = false;
-    const QByteArray bytes = ReadRollback(rollbackPath_, size_, unreadable);
+    const QByteArray bytes = ReadRollback(rollbackPath_, unreadable);
+    // A plain file there that cannot be read may hold old bytes.
     if (unreadable) Fail("cannot read the rollback file");
-    Rollback r;
-    // Wiped, or cut short while it was written, before the archive changed.
-    if (!ParseRollback(bytes, size_, r)) return;
-    QByteArray now(size_, Qt::Uninitialized);
-    blockCount_ = 0;
-    if (file_.size() >= r.at + size_ && file_.seek(r.at) && file_.read(now.data(), size_) == size_ &&
-        Digest(now.constData(), size_) == r.newDigest) {
-        // The write ended whole and reached the disk before the wipe of the
-        // mark did: the new record stays.
-        WipeRollback(rollbackPath_, false);
-        return;
+    Mark m;
+    // Wiped, or cut short while it was written, before any archive changed.
+    if (!ParseMark(bytes, m)) return;
+    const QString name = QString::fromUtf8(m.name);
+    const QString ownName = QFileInfo(file_.fileName()).fileName();
+    int fd = -1;
+    bool own = name == ownName && m.size == size_;
+    if (own) {
+        fd = file_.handle();
+    } else if (name.contains(u'/') || name == QStringLiteral(".") || name == QStringLiteral("..")) {
+        // No archive of the folder has such a name.
+    } else if (name != ownName) {
+        // The mark of another archive of the folder: mended now, since the
+        // next save of any archive writes its own over it.
+        const QString other = QFileInfo(file_.fileName()).absolutePath() + u'/' + name;
+        fd = OpenArchiveOf(other);
+        // An archive that is gone (or anything but a plain file at its name)
+        // takes its old bytes with it; one that is there and cannot be
+        // opened keeps its mark, and this opening fails rather than let a
+        // save write over it.
+        if (fd < 0 && errno != ENOENT && errno != ENOTDIR && errno != EISDIR && errno != ELOOP)
+            Fail("cannot reach the archive of the rollback file");
     }
-    // Only the bytes that differ are written back: a range whose holes the
-    // failed write never reached needs no room the disk may not have.
-    QByteArray current(r.oldBytes.size(), Qt::Uninitialized);
-    const qsizetype have = file_.seek(r.at) ? std::max<qint64>(0, file_.read(current.data(), current.size())) : 0;
-    qsizetype first = 0;
-    while (first < r.oldBytes.size() && first < have && current[first] == r.oldBytes[first]) ++first;
-    qsizetype last = r.oldBytes.size();
-    while (last > first && last <= have && current[last - 1] == r.oldBytes[last - 1]) --last;
-    const bool putBack =
-        first >= last || WriteAt(r.at + first, r.oldBytes.constData() + first, last - first) == last - first;
-    const bool cut = file_.size() <= r.oldLength || file_.resize(r.oldLength);
-    if (!putBack || !cut || !SyncData(file_.handle())) Fail("the old record could not be put back");
-    // Wiped on the disk too: the old bytes were put back and may not be
-    // put back again over a later command's.
-    if (!WipeRollback(rollbackPath_, true)) Fail("the rollback file could not be wiped");
+    Mended mended = Mended::Dropped;
+    bool failed = false;
+    if (fd >= 0) mended = MendArchive(fd, m, failed);
+    if (fd >= 0 && !own) ::close(fd);
+    blockCount_ = 0;
+    if (failed) Fail("the old record could not be put back");
+    // After a put-back the wipe is on the disk before any later write: the
+    // old bytes may not go back over a later command's. A mark dropped or
+    // kept would be judged the same again.
+    if (!WipeMark(rollbackPath_, mended == Mended::PutBack) && mended != Mended::Dropped)
+        Fail("the rollback file could not be wiped");
+}
+
+void ArchiveFile::MendFormerRollback() {
+    const QString former = file_.fileName() + QStringLiteral(".rollback");
+    if (StateOfFile(former) == FileState::Missing) return;
+    bool unreadable = false;
+    const QByteArray bytes = ReadRollback(former, unreadable);
+    if (unreadable) Fail("cannot read the rollback file");
+    Mark m;
+    if (ParseFormerMark(bytes, m) && m.size == size_) {
+        bool failed = false;
+        MendArchive(file_.handle(), m, failed);
+        blockCount_ = 0;
+        if (failed) Fail("the old record could not be put back");
+    }
+    // Out of the user's way: the folder's one rollback file serves from now on.
+    if (StateOfFile(former) == FileState::Regular && (!QFile::remove(former) || !SyncNameOf(former, true)))
+        Fail("the rollback file could not be removed");
 }
 
 void ArchiveFile::Release() {
@@ -390,65 +501,71 @@ qint64 ArchiveFile::WriteAt(qint64 at, const char *bytes, qint64 count) {
     return std::max<qint64>(0, file_.write(bytes, count));
 }
 
-void ArchiveFile::WriteDurably(qint64 at, const Record &record, bool guarded) {
+void ArchiveFile::WriteDurably(qint64 at, const Record &record) {
     written_ = true;
+    const QString path = file_.fileName();
     const qint64 oldLength = file_.size();
-    Rollback r;
-    r.at = at;
-    r.oldLength = oldLength;
-    int rollback = -1;  // the rollback file, open until its wipe
-    if (guarded) {
-        // The bytes this write replaces, kept on the disk before one changes.
-        r.oldBytes.resize(qsizetype(std::clamp<qint64>(oldLength - at, 0, size_)));
-        blockCount_ = 0;
-        if (!r.oldBytes.isEmpty() &&
-            (!file_.seek(at) || file_.read(r.oldBytes.data(), r.oldBytes.size()) != r.oldBytes.size()))
-            Fail("read failed");
-        r.newDigest = Digest(record.Bytes().constData(), size_);
-        rollback = WriteRollback(rollbackPath_, RollbackBytes(size_, r));
-        if (rollback < 0) Fail("cannot write the rollback file");
+    Mark m;
+    m.name = QFileInfo(path).fileName().toUtf8();
+    m.size = size_;
+    m.at = at;
+    m.oldLength = oldLength;
+    // The bytes this write replaces (stray bytes and a file cut short
+    // included), kept on the disk before one changes.
+    m.oldBytes.resize(qsizetype(std::clamp<qint64>(oldLength - at, 0, size_)));
+    blockCount_ = 0;
+    if (!m.oldBytes.isEmpty() && ReadAllAt(file_.handle(), at, m.oldBytes.data(), m.oldBytes.size()) != m.oldBytes.size())
+        Fail("read failed");
+    m.newBytes = record.Bytes();
+    if (m.oldBytes == m.newBytes) {
+        // Nothing changes (a planner closed as it was opened): the record
+        // need only be on the disk, and no mark is made for it.
+        if (!SyncData(file_.handle()) || !SyncNameOf(path)) Fail("sync failed");
+        return;
     }
-    const qint64 written = WriteAt(at, record.Bytes().constData(), size_);
-    if (written == size_ && SyncData(file_.handle())) {
-        // The new record is on the disk: its old bytes are no longer needed,
-        // and an opening that still finds them sees the record whole new.
-        if (guarded) WipeRollback(rollback, false);
+    const int rollback = WriteMark(rollbackPath_, MarkBytes(m));
+    if (rollback < 0) Fail("cannot write the rollback file");
+    const qint64 written = WriteAt(at, m.newBytes.constData(), size_);
+    if (written == size_ && SyncData(file_.handle()) && SyncNameOf(path)) {
+        // The new record is on the disk: the mark is no longer needed, and
+        // an opening that still finds it sees the record whole new.
+        WipeMark(rollback, false);
         return;
     }
     // The old bytes go back at once where the disk lets them. After a failed
     // sync nothing tells what reached the disk, so all of them go; after a
     // failed write only those it changed, which lie in blocks the file holds.
-    const qint64 changed = written == size_ ? r.oldBytes.size() : std::min<qint64>(written, r.oldBytes.size());
-    const bool putBack = changed == 0 || WriteAt(at, r.oldBytes.constData(), changed) == changed;
+    const qint64 changed = written == size_ ? m.oldBytes.size() : std::min<qint64>(written, m.oldBytes.size());
+    const bool putBack = changed == 0 || WriteAt(at, m.oldBytes.constData(), changed) == changed;
     const bool cut = file_.size() == oldLength || file_.resize(oldLength);
     if (putBack && cut && SyncData(file_.handle())) {
-        if (guarded) WipeRollback(rollback, false);
+        // On the disk before any later write, which could otherwise be cut
+        // away by the mark's old length after a power loss.
+        WipeMark(rollback, true);
         Fail("write failed");
     }
-    // The disk refuses even the old bytes: the rollback file stays, the next
-    // opening puts them back, and this archive takes no further command.
-    if (rollback >= 0) ::close(rollback);
+    // The disk refuses even the old bytes: the mark stays, the next opening
+    // puts them back, and this archive takes no further command.
+    ::close(rollback);
     Release();
-    Fail(guarded ? "write failed; the old record goes back at the next opening" : "write failed");
+    Fail("write failed; the old record goes back at the next opening");
 }
 
 void ArchiveFile::WriteRecord(int n, const Record &record) {
     CheckOpen(record);
     if (n < 1 || n > count_) Fail("no such record");
-    WriteDurably(qint64(n - 1) * size_, record, true);
+    WriteDurably(qint64(n - 1) * size_, record);
     position_ = n;
 }
 
-int ArchiveFile::AppendRecord(const Record &record, bool keepTail) {
+int ArchiveFile::AppendRecord(const Record &record) {
     CheckOpen(record);
     const int c = count_;
     // The next number would not fit: as large an archive as reading takes.
     if (c == INT32_MAX) Fail("archive too large");
-    // A plain append needs no rollback: a record written in part is a tail
-    // shorter than a record, which no reading counts and the next append
-    // writes over; a failure cuts the file back to its length before.
-    const qint64 at = qint64(c) * size_;
-    WriteDurably(at, record, keepTail || file_.size() > at);
+    // Guarded as an overwrite is: a power loss can leave an append's later
+    // block on the disk and the length covering it, its first bytes zero.
+    WriteDurably(qint64(c) * size_, record);
     count_ = c + 1;
     position_ = count_;
     return count_;

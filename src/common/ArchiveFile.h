@@ -3,12 +3,14 @@
 // the archive, does its work and closes it again; the object closes the file
 // when it goes out of scope, also when a command fails half way.
 //
-// A write that changes bytes already in the file keeps them first in a small
-// rollback file beside the archive (RollbackPathOf), on the disk before the
-// archive changes; the rollback file goes once the new bytes are on the disk.
-// An opening that finds one puts the old bytes back, unless the write it
-// guarded had ended whole: a save killed, cut by a power loss or stopped by a
-// disk that keeps failing leaves its record whole old or whole new.
+// Every write first puts its mark (the archive's name, the bytes it replaces
+// and those it puts) in the folder's rollback file (RollbackPathOf), on the
+// disk before the archive changes; the mark is wiped once the new bytes are
+// on the disk. An opening that finds a mark mends the archive it names, if
+// that archive stands as the write could have left it: the new record stays
+// when it is whole, otherwise the old bytes go back. A save killed, cut by a
+// power loss or stopped by a disk that keeps failing leaves its record whole
+// old or whole new, and what a command reported saved is on the disk.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -27,8 +29,8 @@ public:
 QString ArchiveFailureMessage();
 QString EmptyArchiveNotice();
 
-// The rollback file of the archive at that path: the archive's name with
-// ".rollback" after it, which no archive's name ends in.
+// The rollback file of the folder of the archive at that path, one for all
+// its archives: ".Velmora.rollback", a hidden name, out of the user's way.
 QString RollbackPathOf(const QString &archivePath);
 
 class ArchiveFile {
@@ -70,11 +72,11 @@ public:
     // no longer be written, to the next opening to put back.
     void WriteRecord(int n, const Record &record);
     // Writes the record after the last whole one, on the disk when it
-    // returns; returns its number. Stray bytes it writes over are kept for
-    // the rollback like a record's; with `keepTail` so are the bytes of an
-    // empty file's first record, for a file whose short tail is its data
-    // (a failed or killed first write leaves the file as it was).
-    int AppendRecord(const Record &record, bool keepTail = false);
+    // returns; returns its number. Stray bytes it writes over (or a file
+    // shorter than one record, whose bytes may be its data) are kept for the
+    // rollback like a record's: a failed or killed write leaves them as they
+    // were.
+    int AppendRecord(const Record &record);
     // Closes the file; raises when the system reports that a close after a
     // write failed. The destructor closes without raising.
     void CloseArchive();
@@ -83,11 +85,14 @@ private:
     void CheckOpen(const Record &record) const;
     // Writes count bytes at byte `at`; returns how many reached the file.
     qint64 WriteAt(qint64 at, const char *bytes, qint64 count);
-    // Writes the record's bytes at `at`, the old bytes kept in the rollback
-    // file first when `guarded`, and waits for them to be on the disk.
-    void WriteDurably(qint64 at, const Record &record, bool guarded);
-    // Puts back the bytes a guarded write left from a former command.
+    // Writes the record's bytes at `at`, its mark in the rollback file
+    // first, and waits for them to be on the disk.
+    void WriteDurably(qint64 at, const Record &record);
+    // Mends the archive a mark left by a former command names.
     void RollBackPending();
+    // The same for a rollback file of the former kind beside the archive,
+    // which then goes.
+    void MendFormerRollback();
     // Closes the file, reporting nothing.
     void Release();
     [[noreturn]] void Fail(const char *what) const;

@@ -8,6 +8,10 @@
 // stands at such a name and is not a plain file (a folder, a named pipe, a
 // device, a link that leads nowhere) is a file that cannot be read. Opening a
 // named pipe would wait for a writer that never comes.
+//
+// Below them, the few calls a write that must outlive a power loss is made
+// of: a power loss keeps only what a sync put on the disk, and a new name
+// only once its folder was synced.
 #include <QByteArray>
 #include <QString>
 
@@ -22,5 +26,20 @@ enum class FileState {
     Unreadable,  // something else stands there: never opened
 };
 FileState StateOfFile(const QString &path);
+
+// The whole of a write of `count` bytes at byte `at` of the open file `fd`,
+// retried when a signal or the system cuts it short.
+bool WriteAllAt(int fd, qint64 at, const char *bytes, qint64 count);
+// Reads up to `count` bytes at byte `at`; returns how many the file had.
+qint64 ReadAllAt(int fd, qint64 at, char *bytes, qint64 count);
+// The file's data on the disk (fdatasync), retried after a signal.
+bool SyncData(int fd);
+// The name at `path` is on the disk once this returns true: its folder is
+// synced, unless this copy of the program already did so since it saw the
+// name made. `made` says that the name was made just now.
+bool SyncNameOf(const QString &path, bool made = false);
+// The name at `path` is new (made again after it went): the next
+// SyncNameOf syncs its folder.
+void ForgetSyncedName(const QString &path);
 
 }  // namespace vel

@@ -396,7 +396,7 @@ bool TfrmPlanning::SavePlanner() {
         if (planner.RecordCount() > 0)
             planner.WriteRecord(1, record);
         else
-            planner.AppendRecord(record, true);
+            planner.AppendRecord(record);
         planner.CloseArchive();
         lblPosizione->setText(QStringLiteral("1"));
         return true;

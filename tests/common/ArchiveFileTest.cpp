@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "CommonTest.h"
 #include "common/ArchiveFile.h"
@@ -14,6 +17,7 @@
 #include "common/Records.h"
 #include "support/Fakes.h"
 #include "support/PipeTrap.h"
+#include "support/PowerCut.h"
 #include "support/WriteFault.h"
 #include "support/WriteLimit.h"
 
@@ -23,6 +27,7 @@ namespace {
 using test::TestFolder;
 
 const QString kFleet = QStringLiteral("Flotta_Automezzi.pro");
+const QString kRollback = QStringLiteral(".Velmora.rollback");
 
 class ArchiveFileTest : public ::testing::Test {
 protected:
@@ -62,8 +67,42 @@ protected:
             EXPECT_EQ(folder_.Read(kFleet), expected);
         }
         QStringList entries = Entries();
-        entries.removeOne(kFleet + QStringLiteral(".rollback"));
+        entries.removeOne(kRollback);
         EXPECT_EQ(entries, QStringList{kFleet});
+    }
+
+    // Runs `write` in a child killed when the file's writes reach `at` (or
+    // at its first sync).
+    static void KillWhile(const QString &archiveName, const QString &path, qint64 at,
+                          const std::function<void(ArchiveFile &)> &write,
+                          test::WriteFault::Kind kind = test::WriteFault::Kind::Kill) {
+        EXPECT_EXIT(
+            {
+                ArchiveFile archive;
+                archive.OpenArchive(archiveName, VehicleRecord);
+                test::WriteFault kill(path, at, kind);
+                write(archive);
+                std::_Exit(0);  // not reached: the write was to be killed
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+    }
+
+    // The mark a write of `write` killed at byte `killAt` of the archive
+    // leaves over `archive` (named `name`) in a folder of its own.
+    // `left`, when given, takes the archive as the kill left it.
+    QByteArray MarkOf(const QString &name, const QByteArray &archive, qint64 killAt,
+                      const std::function<void(ArchiveFile &)> &write, QByteArray *left = nullptr) const {
+        QTemporaryDir other;
+        const QString path = other.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size()) return {};
+        file.close();
+        SetProgramFolder(other.path());
+        KillWhile(name, path, killAt, write);
+        SetProgramFolder(folder_.Path(QString()));
+        if (left && file.open(QIODevice::ReadOnly)) *left = file.readAll();
+        QFile mark(other.filePath(kRollback));
+        return mark.open(QIODevice::ReadOnly) ? mark.readAll() : QByteArray();
     }
 
     TestFolder folder_;
@@ -267,8 +306,9 @@ TEST_F(ArchiveFileTest, AppendingTheSameRecordTwiceGivesTwoRecords) {
 }
 
 // A disk that fills up half way through a record: the archive goes back to
-// its length before the append, so no partial record is ever counted, and the
-// same archive takes the record once there is room again.
+// what it was, stray bytes after the last record included, so no partial
+// record is ever counted, and the same archive takes the record once there is
+// room again.
 TEST_F(ArchiveFileTest, AFailedAppendLeavesTheArchiveAsItWas) {
     for (const QByteArray &stray : {QByteArray(), QByteArray("s")}) {
         SCOPED_TRACE(stray.size());
@@ -282,10 +322,8 @@ TEST_F(ArchiveFileTest, AFailedAppendLeavesTheArchiveAsItWas) {
             EXPECT_THROW(archive.AppendRecord(Vehicle(QStringLiteral("Secondo"))), ArchiveError);
         }
         EXPECT_EQ(archive.RecordCount(), 1);
-        // Stray bytes after the last record may have been written over; the
-        // records and the length are as they were.
-        EXPECT_EQ(folder_.Read(kFleet).size(), before.size());
-        EXPECT_EQ(folder_.Read(kFleet).left(one.size()), one);
+        // Stray bytes after the last record included, byte for byte.
+        EXPECT_EQ(folder_.Read(kFleet), before);
         EXPECT_EQ(archive.AppendRecord(Vehicle(QStringLiteral("Secondo"))), 2);
         archive.CloseArchive();
         EXPECT_EQ(folder_.Read(kFleet), one + Vehicle(QStringLiteral("Secondo")).Bytes());
@@ -376,48 +414,33 @@ TEST_F(ArchiveFileTest, AnOverwriteWhoseOldBytesCannotBeKeptChangesNothing) {
 }
 
 // The rollback file keeps no archive from opening, whatever stands at its
-// name, and is never mistaken for an archive: its name ends in none of theirs.
+// name. It is one for the whole folder, hidden, and never mistaken for an
+// archive.
 TEST_F(ArchiveFileTest, ARollbackFileThatIsNotWholeIsIgnored) {
     const QByteArray before = WriteFleet(2);
     const QString rollback = RollbackPathOf(folder_.Path(kFleet));
-    EXPECT_EQ(rollback, folder_.Path(kFleet + QStringLiteral(".rollback")));
     for (const char *archive : {"Flotta_Automezzi.pro", "2026.car", "2026.nsc",
-                                "Prenotazioni veicolo targa AB123CD anno 2026.pln"}) {
-        const QString name = RollbackPathOf(QString::fromLatin1(archive));
-        for (const char *end : {".pro", ".car", ".nsc", ".pln"}) EXPECT_FALSE(name.endsWith(QLatin1String(end)));
-    }
+                                "Prenotazioni veicolo targa AB123CD anno 2026.pln"})
+        EXPECT_EQ(RollbackPathOf(folder_.Path(QString::fromLatin1(archive))), folder_.Path(kRollback));
     const struct {
         const char *what;
         QByteArray bytes;
     } leftovers[] = {
         {"empty", QByteArray()},
-        {"a mark and nothing whole after it", QByteArray("VELROLL1 and then nothing that makes sense")},
+        {"a mark and nothing whole after it", QByteArray("VELROLL2 and then nothing that makes sense")},
+        {"a mark of the former kind, torn", QByteArray("VELROLL1 and then nothing that makes sense")},
         {"a foreign file", QByteArray(5000, 'z')},
     };
     for (const auto &l : leftovers) {
         SCOPED_TRACE(l.what);
-        folder_.Write(kFleet + QStringLiteral(".rollback"), l.bytes);
+        folder_.Write(kRollback, l.bytes);
         ArchiveFile archive;
         archive.OpenArchive(kFleet, VehicleRecord);
         EXPECT_EQ(archive.RecordCount(), 2);
         archive.CloseArchive();
         ExpectSettled(before);
     }
-    // A folder at the rollback's name: the archive reads, and a save, which
-    // could not keep the old bytes, changes nothing.
-    QFile::remove(rollback);
-    folder_.Block(kFleet + QStringLiteral(".rollback"));
-    {
-        ArchiveFile archive;
-        archive.OpenArchive(kFleet, VehicleRecord);
-        Record r(VehicleRecord);
-        archive.ReadRecord(2, r);
-        ExpectVehicle(r, QStringLiteral("Veicolo 2"));
-        EXPECT_THROW(archive.WriteRecord(2, Vehicle(QStringLiteral("Nuovo"))), ArchiveError);
-        EXPECT_EQ(folder_.Read(kFleet), before);
-    }
-    ASSERT_TRUE(QDir(rollback).removeRecursively());
-    // An archive that is gone takes its old bytes with it: a new one is empty.
+    // The archive that is gone takes its old bytes with it: a new one is empty.
     ArchiveFile archive;
     archive.OpenArchive(kFleet, VehicleRecord);
     {
@@ -431,6 +454,122 @@ TEST_F(ArchiveFileTest, ARollbackFileThatIsNotWholeIsIgnored) {
     ExpectSettled(QByteArray());
 }
 
+// Whatever stands at the rollback's name and is not a plain file (a link,
+// even to a whole mark, a folder, a named pipe) is, to an opening, no mark,
+// and to a save, a rollback file that cannot be written: reads go on, a save
+// fails before the archive changes, and nothing waits on a pipe.
+TEST_F(ArchiveFileTest, NothingButAPlainFileAtTheRollbacksNameIsReadOrWritten) {
+    const QByteArray before = WriteFleet(3);
+    // A whole mark of record 2, its write killed half way, kept elsewhere.
+    QByteArray torn;
+    folder_.Write(QStringLiteral("marca"),
+                  MarkOf(kFleet, before, 3635 + 1000,
+                         [](ArchiveFile &a) { a.WriteRecord(2, Vehicle(QStringLiteral("Nuovo"))); }, &torn));
+    ASSERT_NE(torn, before);
+    const struct {
+        const char *what;
+        std::function<void()> make;
+    } things[] = {
+        {"a link to a whole mark", [&] { QFile::link(folder_.Path(QStringLiteral("marca")), folder_.Path(kRollback)); }},
+        {"a folder", [&] { folder_.Block(kRollback); }},
+        {"a named pipe", [&] { mkfifo(QFile::encodeName(folder_.Path(kRollback)).constData(), 0600); }},
+    };
+    for (const auto &t : things) {
+        SCOPED_TRACE(t.what);
+        folder_.Write(kFleet, torn);
+        t.make();
+        for (int i = 0; i < 2; ++i) {
+            ArchiveFile archive;
+            archive.OpenArchive(kFleet, VehicleRecord);
+            EXPECT_EQ(archive.RecordCount(), 3);
+            EXPECT_THROW(archive.WriteRecord(1, Vehicle(QStringLiteral("Altro"))), ArchiveError);
+            EXPECT_THROW(archive.AppendRecord(Vehicle(QStringLiteral("Altro"))), ArchiveError);
+            EXPECT_EQ(folder_.Read(kFleet), torn);
+        }
+        const QString path = folder_.Path(kRollback);
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    }
+    // Once a plain file may stand there again, saves go through.
+    ArchiveFile archive;
+    archive.OpenArchive(kFleet, VehicleRecord);
+    archive.WriteRecord(2, Vehicle(QStringLiteral("Nuovo")));
+    archive.CloseArchive();
+    QByteArray saved = before;
+    saved.replace(3635, 3635, Vehicle(QStringLiteral("Nuovo")).Bytes());
+    EXPECT_EQ(folder_.Read(kFleet), saved);
+}
+
+// A save over a record whose bytes are already the record's (a planner
+// closed as it was opened) writes nothing and makes no rollback file; the
+// first save that changes a byte makes it, with the permissions the archives
+// get from the user's umask, and every archive of the folder shares it.
+TEST_F(ArchiveFileTest, TheRollbackFileIsMadeOnlyForAChangeAndSharedByTheFolder) {
+    const QByteArray before = WriteFleet(2);
+    {
+        ArchiveFile archive;
+        archive.OpenArchive(kFleet, VehicleRecord);
+        Record r(VehicleRecord);
+        archive.ReadRecord(2, r);
+        archive.WriteRecord(2, r);
+        archive.CloseArchive();
+    }
+    EXPECT_EQ(Entries(), QStringList{kFleet});
+    EXPECT_EQ(folder_.Read(kFleet), before);
+    for (const mode_t mask : {mode_t(0022), mode_t(0002), mode_t(0077)}) {
+        SCOPED_TRACE(mask);
+        QFile::remove(folder_.Path(kRollback));
+        QFile::remove(folder_.Path(QStringLiteral("2026.car")));
+        const mode_t saved = umask(mask);
+        ArchiveFile fleet, bookings;
+        fleet.OpenArchive(kFleet, VehicleRecord);
+        fleet.WriteRecord(1, Vehicle(QStringLiteral("Uno %1").arg(mask)));
+        fleet.CloseArchive();
+        bookings.OpenArchive(QStringLiteral("2026.car"), BookingRecord);
+        bookings.AppendRecord(Record(BookingRecord));
+        bookings.CloseArchive();
+        umask(saved);
+        struct stat archive {}, rollback {};
+        ASSERT_EQ(stat(QFile::encodeName(folder_.Path(QStringLiteral("2026.car"))).constData(), &archive), 0);
+        ASSERT_EQ(stat(QFile::encodeName(folder_.Path(kRollback)).constData(), &rollback), 0);
+        EXPECT_EQ(rollback.st_mode & 0777, 0666 & ~mask);
+        EXPECT_EQ(rollback.st_mode & 0777, archive.st_mode & 0777);
+        EXPECT_EQ(Entries(), (QStringList{kRollback, QStringLiteral("2026.car"), kFleet}));
+    }
+}
+
+// A rollback file of the former kind, one beside each archive: the opening
+// takes it away, the folder's one serving from then on.
+TEST_F(ArchiveFileTest, AFormerRollbackFileBesideTheArchiveGoes) {
+    const QByteArray before = WriteFleet(2);
+    for (const QByteArray &former : {QByteArray(4000, '\0'), QByteArray("VELROLL1 torn")}) {
+        folder_.Write(kFleet + QStringLiteral(".rollback"), former);
+        ExpectSettled(before);
+        EXPECT_EQ(Entries(), QStringList{kFleet});
+    }
+}
+
+// The system reports a failed close after a write: the save is not reported
+// done.
+TEST_F(ArchiveFileTest, AFailedCloseIsAFailedSave) {
+    WriteFleet(2);
+    ArchiveFile archive;
+    archive.OpenArchive(kFleet, VehicleRecord);
+    archive.WriteRecord(1, Vehicle(QStringLiteral("Nuovo")));
+    {
+        test::WriteFault fault(folder_.Path(kFleet), 0, test::WriteFault::Kind::CloseFails);
+        EXPECT_THROW(archive.CloseArchive(), ArchiveError);
+        EXPECT_GT(fault.Refused(), 0);
+    }
+    EXPECT_FALSE(archive.IsOpen());
+    // A close after reading alone reports nothing.
+    archive.OpenArchive(kFleet, VehicleRecord);
+    test::WriteFault fault(folder_.Path(kFleet), 0, test::WriteFault::Kind::CloseFails);
+    EXPECT_NO_THROW(archive.CloseArchive());
+}
+
 // ---- A save killed part way (a crash, a power loss) ------------------------
 //
 // A child process writes and is killed where the fault says (gtest forks it
@@ -439,19 +578,15 @@ TEST_F(ArchiveFileTest, ARollbackFileThatIsNotWholeIsIgnored) {
 
 class KilledWriteTest : public ArchiveFileTest {
 protected:
-    // Runs `write` in a child killed when the file's writes reach `at`.
-    void KillWhile(const QString &path, qint64 at, const std::function<void(ArchiveFile &)> &write) {
-        EXPECT_EXIT(
-            {
-                ArchiveFile archive;
-                archive.OpenArchive(kFleet, VehicleRecord);
-                test::WriteFault kill(path, at, test::WriteFault::Kind::Kill);
-                write(archive);
-                std::_Exit(0);  // not reached: the write was to be killed
-            },
-            ::testing::KilledBySignal(SIGKILL), "");
+    using ArchiveFileTest::KillWhile;
+    void KillWhile(const QString &path, qint64 at, const std::function<void(ArchiveFile &)> &write,
+                   test::WriteFault::Kind kind = test::WriteFault::Kind::Kill) {
+        KillWhile(kFleet, path, at, write, kind);
     }
     QString Rollback() const { return RollbackPathOf(folder_.Path(kFleet)); }
+    static QByteArray Replaced(QByteArray bytes, int n, const Record &r) {
+        return bytes.replace(qsizetype(n - 1) * r.Bytes().size(), r.Bytes().size(), r.Bytes());
+    }
 };
 
 TEST_F(KilledWriteTest, AnOverwriteKilledAnywhereLeavesTheRecordWholeOldOrWholeNew) {
@@ -485,30 +620,27 @@ TEST_F(KilledWriteTest, AnOverwriteKilledAnywhereLeavesTheRecordWholeOldOrWholeN
         ExpectSettled(before);
     }
 
-    // The power lost after the new record reached the disk and before the
-    // rollback file's removal did: the record is whole new, and stays so.
+    // Killed after the whole record was written, before its sync: the
+    // record is whole new, and stays so.
     const QByteArray before = WriteFleet(3);
-    KillWhile(folder_.Path(kFleet), kSecond + 10,
-              [&](ArchiveFile &archive) { archive.WriteRecord(2, changed); });
-    QByteArray saved = before;
-    saved.replace(kSecond, 3635, changed.Bytes());
-    folder_.Write(kFleet, saved);
-    ExpectSettled(saved);
+    KillWhile(folder_.Path(kFleet), 0, [&](ArchiveFile &archive) { archive.WriteRecord(2, changed); },
+              test::WriteFault::Kind::KillAtSync);
+    ExpectSettled(Replaced(before, 2, changed));
 }
 
-// A plain append killed part way leaves a tail shorter than a record, which
-// no reading counts and the next append writes over. One over bytes that
-// are kept (stray bytes, or a planner's first record) puts them back.
+// An append killed part way leaves a tail its mark takes away; one over
+// bytes that are kept (stray bytes, or a planner's first record) puts them
+// back.
 TEST_F(KilledWriteTest, AnAppendKilledPartWayIsNeverCounted) {
     const Record added = Vehicle(QStringLiteral("Nuovo"));
     const QByteArray two = WriteFleet(2);
-    KillWhile(folder_.Path(kFleet), two.size() + 1000,
-              [&](ArchiveFile &archive) { archive.AppendRecord(added); });
+    KillWhile(folder_.Path(kFleet), two.size() + 1000, [&](ArchiveFile &archive) { archive.AppendRecord(added); });
     EXPECT_EQ(folder_.Read(kFleet).size(), two.size() + 1000);
     {
         ArchiveFile archive;
         archive.OpenArchive(kFleet, VehicleRecord);
         EXPECT_EQ(archive.RecordCount(), 2);
+        EXPECT_EQ(folder_.Read(kFleet), two);
         EXPECT_EQ(archive.AppendRecord(added), 3);
         archive.CloseArchive();
         EXPECT_EQ(folder_.Read(kFleet), two + added.Bytes());
@@ -517,20 +649,278 @@ TEST_F(KilledWriteTest, AnAppendKilledPartWayIsNeverCounted) {
     const struct {
         const char *what;
         QByteArray before;
-        bool keepTail;
     } kept[] = {
-        {"over stray bytes", two + QByteArray(700, 's'), false},
-        {"a first record over an empty file", QByteArray(), true},
-        {"a first record over a short one", QByteArray(3000, 'p'), true},
+        {"over stray bytes", two + QByteArray(700, 's')},
+        {"a first record over an empty file", QByteArray()},
+        {"a first record over a short one", QByteArray(3000, 'p')},
     };
     for (const auto &k : kept) {
         SCOPED_TRACE(k.what);
         folder_.Write(kFleet, k.before);
         const qint64 at = k.before.size() / 3635 * 3635;
-        KillWhile(folder_.Path(kFleet), at + 1500,
-                  [&](ArchiveFile &archive) { archive.AppendRecord(added, k.keepTail); });
+        KillWhile(folder_.Path(kFleet), at + 1500, [&](ArchiveFile &archive) { archive.AppendRecord(added); });
         ExpectSettled(k.before);
     }
+}
+
+// ---- A power loss ----------------------------------------------------------
+//
+// What a command reported done, and every mark an opening relies on, is on
+// the disk at that moment, names included: after a power loss (each file as
+// its last sync left it, each name as the folder's last sync saw it, and
+// where the case says so an archive's unsynced bytes on the disk all the
+// same) and a restart, every record reported saved is there, and none is
+// torn.
+
+class PowerLossTest : public KilledWriteTest {};
+
+TEST_F(PowerLossTest, WhatWasReportedSavedOutlivesAPowerLoss) {
+    using Kind = test::WriteFault::Kind;
+    const Record changed = Vehicle(QStringLiteral("Nuovo"));
+    const Record added = Vehicle(QStringLiteral("Aggiunto"));
+    const QByteArray three = WriteFleet(3);
+    const QByteArray two = three.left(2 * 3635);
+    const struct {
+        const char *what;
+        QByteArray before;  // the archive on the disk (none: no archive)
+        std::function<void()> run;
+        QStringList written;  // files whose unsynced bytes reach the disk
+        QByteArray after;
+        std::function<void()> prepare = {};  // run before the folder is watched
+    } cases[] = {
+        {"an overwrite", three,
+         [&] {
+             ArchiveFile a;
+             a.OpenArchive(kFleet, VehicleRecord);
+             a.WriteRecord(2, changed);
+         },
+         {}, Replaced(three, 2, changed)},
+        {"an append", two,
+         [&] {
+             ArchiveFile a;
+             a.OpenArchive(kFleet, VehicleRecord);
+             a.AppendRecord(added);
+         },
+         {}, two + added.Bytes()},
+        {"an append over stray bytes", two + QByteArray(700, 's'),
+         [&] {
+             ArchiveFile a;
+             a.OpenArchive(kFleet, VehicleRecord);
+             a.AppendRecord(added);
+         },
+         {}, two + added.Bytes()},
+        {"a first record over a file cut short", QByteArray(3000, 'p'),
+         [&] {
+             ArchiveFile a;
+             a.OpenArchive(kFleet, VehicleRecord);
+             a.AppendRecord(added);
+         },
+         {}, added.Bytes()},
+        {"a new archive", QByteArray(),
+         [&] {
+             ArchiveFile a;
+             a.OpenArchive(kFleet, VehicleRecord);
+             a.AppendRecord(added);
+             a.AppendRecord(changed);
+         },
+         {}, added.Bytes() + changed.Bytes()},
+        {"a new archive beside a rollback file in use", QByteArray(),
+         [&] {
+             ArchiveFile a;
+             a.OpenArchive(kFleet, VehicleRecord);
+             a.AppendRecord(added);
+         },
+         {}, added.Bytes(),
+         [&] {
+             // Another archive's save made the rollback file and synced its
+             // name; that archive is gone since.
+             ArchiveFile a;
+             a.OpenArchive(QStringLiteral("2026.car"), BookingRecord);
+             a.AppendRecord(Record(BookingRecord));
+             a.CloseArchive();
+             QFile::remove(folder_.Path(QStringLiteral("2026.car")));
+         }},
+        {"a save that failed on a full disk, then a new record", three,
+         [&] {
+             ArchiveFile a;
+             a.OpenArchive(kFleet, VehicleRecord);
+             {
+                 test::WriteFault fault(folder_.Path(kFleet), 3635 + 10, Kind::DiskFull);
+                 EXPECT_THROW(a.WriteRecord(2, changed), ArchiveError);
+             }
+             a.CloseArchive();
+             a.OpenArchive(kFleet, VehicleRecord);
+             a.AppendRecord(added);
+         },
+         {}, three + added.Bytes()},
+        {"a save whose sync failed once, then a new record", three,
+         [&] {
+             ArchiveFile a;
+             a.OpenArchive(kFleet, VehicleRecord);
+             {
+                 test::WriteFault fault(folder_.Path(kFleet), 0, Kind::SyncFails);
+                 EXPECT_THROW(a.WriteRecord(2, changed), ArchiveError);
+             }
+             a.OpenArchive(kFleet, VehicleRecord);
+             a.AppendRecord(added);
+         },
+         {}, three + added.Bytes()},
+        {"an overwrite killed half way, its bytes on the disk", three,
+         [&] {
+             KillWhile(folder_.Path(kFleet), 3635 + 2000, [&](ArchiveFile &a) { a.WriteRecord(2, changed); });
+         },
+         {kFleet}, three},
+        {"an append killed half way, its bytes on the disk", two,
+         [&] {
+             KillWhile(folder_.Path(kFleet), 2 * 3635 + 2000, [&](ArchiveFile &a) { a.AppendRecord(added); });
+         },
+         {kFleet}, two},
+        {"a kill before the record's sync, then an opening that keeps it", three,
+         [&] {
+             KillWhile(folder_.Path(kFleet), 0, [&](ArchiveFile &a) { a.WriteRecord(2, changed); },
+                         Kind::KillAtSync);
+             ArchiveFile a;
+             a.OpenArchive(kFleet, VehicleRecord);
+             Record r(VehicleRecord);
+             a.ReadRecord(2, r);
+             ExpectVehicle(r, QStringLiteral("Nuovo"));
+         },
+         {kRollback}, Replaced(three, 2, changed)},
+        {"a rollback file left empty by a full disk, then a kill half way", three,
+         [&] {
+             {
+                 ArchiveFile a;
+                 a.OpenArchive(kFleet, VehicleRecord);
+                 test::WriteFault full(Rollback(), 0, Kind::DiskFull);
+                 EXPECT_THROW(a.WriteRecord(2, changed), ArchiveError);
+             }
+             EXPECT_TRUE(folder_.Exists(kRollback));
+             KillWhile(folder_.Path(kFleet), 3635 + 2000, [&](ArchiveFile &a) { a.WriteRecord(2, changed); });
+         },
+         {kFleet}, three},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &name : Entries()) QFile::remove(folder_.Path(name));
+        if (!c.before.isNull()) folder_.Write(kFleet, c.before);
+        if (c.prepare) c.prepare();
+        test::PowerCut power(folder_.Path(QString()));
+        c.run();
+        power.Cut(c.written);
+        ExpectSettled(c.after);
+    }
+}
+
+// ---- Marks that are not this archive's ------------------------------------
+//
+// A mark is acted on only for the archive it names, and only while that
+// archive stands as the write could have left it. Each case below brings a
+// whole, valid mark that does not fit the archive (made by a real write
+// killed half way, in a folder of its own): the archive is left as it is.
+
+class ForeignMarkTest : public KilledWriteTest {};
+
+TEST_F(ForeignMarkTest, AMarkMendsOnlyTheArchiveItWasWrittenFor) {
+    const Record changed = Vehicle(QStringLiteral("Nuovo"));
+    const auto overwrite = [&](int n) { return [&, n](ArchiveFile &a) { a.WriteRecord(n, changed); }; };
+    const auto append = [&](ArchiveFile &a) { a.AppendRecord(changed); };
+    const QByteArray five = WriteFleet(5);
+    const QByteArray three = five.left(3 * 3635);
+    QByteArray six = WriteFleet(6);
+    QByteArray edited = five;
+    edited.replace(2 * 3635 + 1000, 5, "12345");  // record 3 changed since
+    const struct {
+        const char *what;
+        QByteArray mark;
+        QByteArray archive;  // as it stands when the mark is found
+    } cases[] = {
+        {"another archive's mark", MarkOf(QStringLiteral("Altro.pro"), three, 3635 + 2000, overwrite(2)), five},
+        {"a mark of the same name for its record 2 of 3", MarkOf(kFleet, three, 3635 + 2000, overwrite(2)), five},
+        {"a mark for a record 7", MarkOf(kFleet, six, 6 * 3635 + 2000, append), five},
+        {"an older mark, when the archive had 5 records and now has 8", MarkOf(kFleet, five, 2 * 3635 + 2000, overwrite(3)),
+         WriteFleet(8)},
+        {"a mark, then a backup with a record less put back", MarkOf(kFleet, five, 2 * 3635 + 2000, overwrite(3)),
+         five.left(4 * 3635)},
+        {"a mark, then a backup whose record was edited since put back",
+         MarkOf(kFleet, five, 2 * 3635 + 2000, overwrite(3)), edited},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.mark.startsWith("VELROLL2"));
+        folder_.Write(kFleet, c.archive);
+        folder_.Write(kRollback, c.mark);
+        ExpectSettled(c.archive);
+    }
+}
+
+// A mark left by a save of another archive of the folder is that archive's
+// to mend, whichever archive is opened first: the next save of any archive
+// would write its own mark over it. An archive that is gone, or that is no
+// plain file now, takes it away; one that cannot be opened stops the opening.
+TEST_F(ForeignMarkTest, AMarkOfAnotherArchiveOfTheFolderIsMendedThere) {
+    const QString other = QStringLiteral("Altro.pro");
+    const QByteArray five = WriteFleet(5);
+    const QByteArray three = five.left(3 * 3635);
+    QByteArray torn;
+    const QByteArray mark = MarkOf(
+        other, three, 3635 + 2000, [](ArchiveFile &a) { a.WriteRecord(2, Vehicle(QStringLiteral("Nuovo"))); }, &torn);
+    ASSERT_NE(torn, three);
+    folder_.Write(other, torn);
+    folder_.Write(kRollback, mark);
+    {
+        ArchiveFile archive;
+        archive.OpenArchive(kFleet, VehicleRecord);
+        EXPECT_EQ(archive.RecordCount(), 5);
+    }
+    EXPECT_EQ(folder_.Read(other), three);
+    EXPECT_EQ(folder_.Read(kFleet), five);
+    QFile::remove(folder_.Path(other));
+    ExpectSettled(five);
+
+    for (const bool gone : {true, false}) {
+        SCOPED_TRACE(gone ? "gone" : "a folder at its name");
+        folder_.Write(kRollback, mark);
+        if (!gone) folder_.Block(other);
+        ArchiveFile archive;
+        archive.OpenArchive(kFleet, VehicleRecord);
+        archive.CloseArchive();
+        EXPECT_EQ(folder_.Read(kFleet), five);
+        EXPECT_FALSE(folder_.Read(kRollback).startsWith("VELROLL")) << "the mark is wiped";
+        QDir(folder_.Path(other)).removeRecursively();
+    }
+
+    if (geteuid() == 0) return;  // root opens any file
+    folder_.Write(other, torn);
+    folder_.Write(kRollback, mark);
+    QFile::setPermissions(folder_.Path(other), QFile::ReadOwner);
+    ArchiveFile archive;
+    EXPECT_THROW(archive.OpenArchive(kFleet, VehicleRecord), ArchiveError);
+    QFile::setPermissions(folder_.Path(other), QFile::ReadOwner | QFile::WriteOwner);
+    archive.OpenArchive(kFleet, VehicleRecord);
+    EXPECT_EQ(folder_.Read(other), three);
+}
+
+// A mark whose record lies a GiB into its archive (a real one, in a sparse
+// file) is nothing to an archive of five records: it neither grows nor
+// changes.
+TEST_F(ForeignMarkTest, AMarkFarPastTheArchivesEndChangesNothing) {
+    constexpr qint64 kRecords = (qint64(1) << 30) / 3635 + 1;
+    QTemporaryDir other;
+    const QString big = other.filePath(kFleet);
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(kRecords * 3635));
+    }
+    SetProgramFolder(other.path());
+    KillWhile(kFleet, big, (kRecords - 1) * 3635 + 2000,
+              [&](ArchiveFile &a) { a.WriteRecord(int(kRecords), Vehicle(QStringLiteral("Lontano"))); });
+    SetProgramFolder(folder_.Path(QString()));
+    QFile mark(other.filePath(kRollback));
+    ASSERT_TRUE(mark.open(QIODevice::ReadOnly));
+    const QByteArray five = WriteFleet(5);
+    folder_.Write(kRollback, mark.readAll());
+    ExpectSettled(five);
 }
 
 // The largest archive a record number can count (2^31 - 1 records, here a

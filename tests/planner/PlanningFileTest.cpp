@@ -1,6 +1,7 @@
 // The planner's file and grid: 366 day cells laid out in twelve rows, loaded
 // from record 1 of the planner file of a vehicle and year each time the
 // planner is shown, and saved there, byte for byte, each time it closes.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -520,6 +521,7 @@ TEST_F(PlanningFileTest, AFurtherFailedCloseAsksWhetherToCloseWithoutSaving) {
     // The next planner starts afresh: a first failure only reports it.
     OpenPlanner(kPlate, QStringLiteral("2026"));
     EXPECT_EQ(Day(9, 9), FreeDay());
+    SetDay(9, 9, QStringLiteral("Marrone"));
     {
         WriteLimit limit(1000);
         messages.Expect(MsgKind::Error, ArchiveFailureMessage());
@@ -545,6 +547,18 @@ TEST_F(PlanningFileTest, EveryCloseSavesEvenWithoutAChange) {
     expected.Header(QStringLiteral("Autovettura"), QStringLiteral("Fiat"), QStringLiteral("Panda"), kPlate);
     for (int i = 0; i < 366; ++i) expected.Day(i, QString(50, u'q'));
     EXPECT_EQ(saved, expected.bytes);
+
+    // A planner only looked at changes nothing: no byte is written and no
+    // rollback file is made for it.
+    const QDateTime modified = QFileInfo(folder.Path(name)).lastModified();
+    QFile::remove(folder.Path(QStringLiteral(".Velmora.rollback")));
+    for (int i = 0; i < 2; ++i) {
+        OpenPlanner(kPlate, QStringLiteral("2026"));
+        frmPlanning->Close();
+    }
+    EXPECT_EQ(folder.Read(name), saved);
+    EXPECT_EQ(QFileInfo(folder.Path(name)).lastModified(), modified);
+    EXPECT_FALSE(folder.Exists(QStringLiteral(".Velmora.rollback")));
 }
 
 // The planner shown without a file named (no "Apri" yet) keeps nothing.

@@ -22,6 +22,7 @@ qint64 g_from = 0;
 WriteFault::Kind g_kind = WriteFault::Kind::DiskFull;
 std::atomic<bool> g_broken{false};
 std::atomic<int> g_refused{0};
+std::atomic<void (*)(int)> g_syncWatcher{nullptr};
 
 bool IsFaultyFile(int fd) {
     if (!g_armed.load(std::memory_order_acquire)) return false;
@@ -33,6 +34,7 @@ bool IsFaultyFile(int fd) {
 }
 
 int FailSync(int fd) {
+    if (g_kind == WriteFault::Kind::KillAtSync && IsFaultyFile(fd)) raise(SIGKILL);
     if (g_kind == WriteFault::Kind::SyncFails && IsFaultyFile(fd)) {
         ++g_refused;
         errno = EIO;
@@ -59,6 +61,15 @@ WriteFault::~WriteFault() { g_armed.store(false, std::memory_order_release); }
 
 int WriteFault::Refused() const { return g_refused; }
 
+void SetSyncWatcher(void (*watcher)(int fd)) { g_syncWatcher = watcher; }
+
+int Synced(int fd, long result) {
+    if (result == 0) {
+        if (void (*watcher)(int) = g_syncWatcher.load()) watcher(fd);
+    }
+    return int(result);
+}
+
 }  // namespace vel::test
 
 // Every write and sync of the process passes here (the program's own
@@ -67,7 +78,8 @@ int WriteFault::Refused() const { return g_refused; }
 extern "C" ssize_t write(int fd, const void *buffer, size_t count) {
     using namespace vel::test;
     using Kind = WriteFault::Kind;
-    if (count > 0 && g_kind != Kind::SyncFails && IsFaultyFile(fd)) {
+    if (count > 0 && (g_kind == Kind::DiskFull || g_kind == Kind::DiskFails || g_kind == Kind::Kill) &&
+        IsFaultyFile(fd)) {
         if (g_broken) {
             ++g_refused;
             errno = EIO;
@@ -94,10 +106,24 @@ extern "C" ssize_t write(int fd, const void *buffer, size_t count) {
 
 extern "C" int fdatasync(int fd) {
     if (vel::test::FailSync(fd) != 0) return -1;
-    return int(syscall(SYS_fdatasync, fd));
+    return vel::test::Synced(fd, syscall(SYS_fdatasync, fd));
 }
 
 extern "C" int fsync(int fd) {
     if (vel::test::FailSync(fd) != 0) return -1;
-    return int(syscall(SYS_fsync, fd));
+    return vel::test::Synced(fd, syscall(SYS_fsync, fd));
+}
+
+// The file is closed all the same, as the system does when it reports a
+// late write error at the close.
+extern "C" int close(int fd) {
+    using namespace vel::test;
+    const bool fails = g_kind == WriteFault::Kind::CloseFails && IsFaultyFile(fd);
+    const int result = int(syscall(SYS_close, fd));
+    if (fails && result == 0) {
+        ++g_refused;
+        errno = EIO;
+        return -1;
+    }
+    return result;
 }

@@ -19,6 +19,8 @@ public:
         DiskFails,  // after the first cut write, every write fails (EIO)
         Kill,       // the process is killed (SIGKILL) where the write is cut
         SyncFails,  // every write passes; the file's syncs fail (EIO)
+        KillAtSync, // every write passes; the process is killed at the file's first sync
+        CloseFails, // every write and sync passes; a close of the file reports EIO
     };
     WriteFault(const QString &path, qint64 fromOffset, Kind kind = Kind::DiskFull);
     ~WriteFault();
@@ -27,5 +29,9 @@ public:
     // The writes and syncs cut short or refused so far.
     int Refused() const;
 };
+
+// Called with the file after every sync of the process that succeeded
+// (nullptr: none); the power-loss stand-in follows the disk through it.
+void SetSyncWatcher(void (*watcher)(int fd));
 
 }  // namespace vel::test
