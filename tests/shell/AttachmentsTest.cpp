@@ -220,14 +220,7 @@ TEST_F(AttachmentsTest, ADescriptionTakesOnlyWhatTheArchiveCanHold) {
             SCOPED_TRACE(slot + 1);
             Edit *desc = Slot(d, slot).desc;
             desc->setFocus();
-            Type(desc, laced);
-            EXPECT_EQ(desc->text(), kept) << "typed";
-            for (const Arrival how : kArrivals) {
-                SCOPED_TRACE(NameOf(how));
-                desc->clear();
-                Bring(desc, how, laced);
-                EXPECT_EQ(desc->text(), kept);
-            }
+            ExpectTypedAndEachArrivalKeep(desc, laced, kept);
         }
         Click(d.btnApplica);
     });
