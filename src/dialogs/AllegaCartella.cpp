@@ -264,8 +264,10 @@ void TfrmAllegaCartella::Browse(int slot) {
         return;
     }
     // A name "Apri" would not follow (a backslash, legal on Linux, or a
-    // control character) is refused as a name the records cannot keep.
-    if (!FitsCp1252(name) || !IsBareName(name)) {
+    // control character) is refused as a name the records cannot keep. So is
+    // one with blanks at either end: the slot, the card and "Apri" keep the
+    // name trimmed, and would name another document than the copy.
+    if (!FitsCp1252(name) || !IsBareName(name) || Trim(name) != name) {
         MessageDlg(MsgKind::Warning, kNameNotAllowed);
         return;
     }
