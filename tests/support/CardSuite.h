@@ -495,7 +495,7 @@ TYPED_TEST_P(CardSuite, TheAttachmentsDialogGetsTheCardsTagAndFiles) {
     }
 }
 
-// Mended: a record names its attachments by bare file names in the
+// A record names its attachments by bare file names in the
 // attachments folder. A name that would reach outside it (a folder
 // separator, "." or "..") or that holds a control character, which only a
 // forged archive can hold, is treated as a missing document: the same
