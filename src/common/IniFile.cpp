@@ -228,7 +228,7 @@ private:
 QString OnOneLine(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     for (QChar &c : text)
-        if (IsControlCharacter(c.unicode())) c = u' ';
+        if (IsControlCharacter(c)) c = u' ';
     return text;
 }
 

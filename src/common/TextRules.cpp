@@ -82,6 +82,10 @@ bool FitsCp1252(const QString &text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return FitsCp1252(c); });
 }
 
+bool HoldsControlOrSeparator(const QString &text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return IsControlOrSeparator(c); });
+}
+
 QString FormatDateText(const QDate &date) {
     return QStringLiteral("%1/%2/%3")
         .arg(date.day(), 2, 10, QLatin1Char('0'))

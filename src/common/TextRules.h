@@ -33,7 +33,18 @@ bool FitsCp1252(QChar c);
 // The control characters: C0 (tab, CR and LF among them), DEL and C1. A
 // written document never carries one raw; the code-page form names the bytes
 // of those characters (C0, DEL and the five undefined bytes above).
-constexpr bool IsControlCharacter(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+constexpr bool IsControlCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+}
+// What steers a text instead of standing in it: the control characters and
+// the Unicode line and paragraph separators, which break a line as CR and LF
+// do. No user types one, and a file name holding one would reach the
+// desktop's opener as another name.
+constexpr bool IsControlOrSeparator(QChar c) {
+    return IsControlCharacter(c) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+bool HoldsControlOrSeparator(const QString &text);
 constexpr bool IsControlByte(unsigned char b) {
     return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
 }

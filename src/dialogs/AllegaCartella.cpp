@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QSaveFile>
-#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -81,20 +80,13 @@ bool CopyReplacing(const QString &source, const QString &target) {
     return out.commit();
 }
 
-// The control characters a Linux file name may hold: C0, DEL, the next line
-// and the line and paragraph separators.
-bool IsControlInName(QChar c) {
-    const char16_t u = c.unicode();
-    return u < 0x20 || u == 0x7F || u == 0x85 || u == 0x2028 || u == 0x2029;
-}
-
 // A slot names a document of the attachments folder by its bare file name.
 // A name that holds a folder separator or is "." or ".." would reach outside
 // the folder; one that holds a control character (a line break among them)
 // would reach the desktop's opener as another name. Such a name is no
 // document of the folder.
 bool IsBareName(const QString &name) {
-    if (std::any_of(name.begin(), name.end(), IsControlInName)) return false;
+    if (HoldsControlOrSeparator(name)) return false;
     const QString trimmed = Trim(name);
     return !trimmed.contains(u'/') && !trimmed.contains(u'\\') && trimmed != QLatin1String(".") &&
            trimmed != QLatin1String("..");
@@ -272,8 +264,10 @@ void TfrmAllegaCartella::Browse(int slot) {
         return;
     }
     // A name "Apri" would not follow (a backslash, legal on Linux, or a
-    // control character) is refused as a name the records cannot keep.
-    if (!FitsCp1252(name) || !IsBareName(name)) {
+    // control character) is refused as a name the records cannot keep. So is
+    // one with blanks at either end: the slot, the card and "Apri" keep the
+    // name trimmed, and would name another document than the copy.
+    if (!FitsCp1252(name) || !IsBareName(name) || Trim(name) != name) {
         MessageDlg(MsgKind::Warning, kNameNotAllowed);
         return;
     }

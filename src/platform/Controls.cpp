@@ -19,12 +19,6 @@ namespace vel {
 
 namespace {
 
-// Characters a typing user cannot enter: the controls (line breaks and tabs
-// among them) and the Unicode line and paragraph separators.
-bool CannotBeTyped(QChar c) {
-    return IsControlCharacter(c.unicode()) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
-
 bool IsLineBreak(QChar c) {
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
@@ -96,7 +90,7 @@ public:
             bool refused = false;
             for (const int last = i + units; i < last; ++i) {
                 QChar c = input.at(i);
-                if (!refused) refused = CannotBeTyped(c);
+                if (!refused) refused = IsControlOrSeparator(c);  // no user types one
                 // The handler may type another character instead, which must fit as well.
                 if (!refused && !(i == start && c == edit.typedChar_))
                     refused = !TypedThrough(edit, c) || Unstorable(edit, c);
@@ -164,7 +158,7 @@ void TranslateKey(const QKeyEvent &event, int *key, QChar *keyChar) {
     }
     const QString text = event.text();
     const bool control = event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
-    if (!control && !text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127) {
+    if (!control && !text.isEmpty() && !IsControlCharacter(text.at(0))) {
         *key = 0;
         *keyChar = text.at(0);
         return;

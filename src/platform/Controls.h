@@ -70,7 +70,6 @@ public:
     // a key handler refuses a character, instead of being stored as "?". A
     // character of two UTF-16 units goes whole. Off unless asked for.
     void SetCodePageOnly(bool only) { codePageOnly_ = only; }
-    bool CodePageOnly() const { return codePageOnly_; }
 
     KeyHandler onKeyDown;
     KeyHandler onKeyUp;

@@ -167,6 +167,44 @@ TEST(Cp1252, FitsOnlyWhenEveryCharacterHasAByte) {
     EXPECT_FALSE(FitsCp1252(QStringLiteral("Perch\u00E8 \u20AC 10,00 \u0141")));
 }
 
+// ---- Control characters --------------------------------------------------
+
+// The edges of each range: C0 up to the unit separator, DEL through the last
+// C1 (the next line among them), and the two Unicode separators, which steer
+// a text without being control characters themselves. Blanks of every kind,
+// the code page's own signs and the characters beside the ranges are text.
+TEST(ControlCharacters, EachRangeEndsWhereItShould) {
+    const struct {
+        char16_t c;
+        bool control;
+        bool controlOrSeparator;
+    } cases[] = {
+        {0x0000, true, true},   {0x0009, true, true},   {0x000A, true, true},   {0x000D, true, true},
+        {0x001F, true, true},   {0x0020, false, false}, {0x007E, false, false}, {0x007F, true, true},
+        {0x0081, true, true},   {0x0085, true, true},   {0x009D, true, true},   {0x009F, true, true},
+        {0x00A0, false, false}, {0x00E8, false, false}, {0x20AC, false, false}, {0x2027, false, false},
+        {0x2028, false, true},  {0x2029, false, true},  {0x202A, false, false}, {0xFEFF, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << unsigned(c.c));
+        EXPECT_EQ(IsControlCharacter(QChar(c.c)), c.control);
+        EXPECT_EQ(IsControlOrSeparator(QChar(c.c)), c.controlOrSeparator);
+        EXPECT_EQ(HoldsControlOrSeparator(QStringLiteral("ab") + QChar(c.c) + QStringLiteral("cd")),
+                  c.controlOrSeparator);
+        EXPECT_EQ(HoldsControlOrSeparator(QString(QChar(c.c))), c.controlOrSeparator);
+    }
+    EXPECT_FALSE(HoldsControlOrSeparator(QString()));
+    EXPECT_FALSE(HoldsControlOrSeparator(QStringLiteral("Preventivo 100\u20ac citt\u00e0.pdf")));
+}
+
+// The code-page form names exactly the bytes whose characters are controls.
+TEST(ControlCharacters, AControlByteIsTheByteOfAControlCharacter) {
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        EXPECT_EQ(IsControlByte(byte), IsControlCharacter(FromCp1252(QByteArray(1, char(byte))).at(0))) << b;
+    }
+}
+
 // ---- FormatDateText ------------------------------------------------------
 
 TEST(FormatDateText, DayMonthYearWithZeroPadding) {

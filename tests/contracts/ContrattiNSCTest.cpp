@@ -166,15 +166,7 @@ TEST_F(ContrattiNSCTest, CompanyDefaultsTakeOnlyWhatTheSettingsFileCanHold) {
     for (Edit *edit : edits) {
         SCOPED_TRACE(edit->objectName().toStdString());
         edit->setFocus();
-        edit->clear();
-        Type(edit, laced);
-        EXPECT_EQ(edit->text(), kept) << "typed";
-        for (const Arrival how : kArrivals) {
-            SCOPED_TRACE(NameOf(how));
-            edit->clear();
-            Bring(edit, how, laced);
-            EXPECT_EQ(edit->text(), kept);
-        }
+        ExpectTypedAndEachArrivalKeep(edit, laced, kept);
     }
     card->Close();
     const QByteArray ini = folder.Read(kSettingsFile);

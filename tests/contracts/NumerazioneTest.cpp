@@ -234,18 +234,8 @@ TEST_F(NumerazioneTest, ApplyStoresTheNumberAndCloses) {
 TEST_F(NumerazioneTest, TheNumberTakesNoCharacterTheSettingsCannotHold) {
     const QString laced = QStringLiteral("1\U0001F600 2\u0141\u20ac3");
     auto dlg = Open();
-    Edit *edit = dlg->txtInizio;
-    edit->clear();
-    Type(edit, laced);
-    EXPECT_EQ(edit->text(), QStringLiteral("123")) << "typed";
-    for (const Arrival how : kArrivals) {
-        SCOPED_TRACE(NameOf(how));
-        edit->clear();
-        Bring(edit, how, laced);
-        // The paste key is refused with every other key that brings no digit.
-        if (how == Arrival::KeyboardPaste) continue;
-        EXPECT_EQ(edit->text(), QStringLiteral("123"));
-    }
+    // The paste key is refused with every other key that brings no digit.
+    ExpectTypedAndEachArrivalKeep(dlg->txtInizio, laced, QStringLiteral("123"), PasteKey::Refused);
     Click(dlg->btnApplica);
     EXPECT_FALSE(folder.Read(kSettingsFile).contains('?'));
     EXPECT_EQ(Stored(), QStringLiteral("123"));

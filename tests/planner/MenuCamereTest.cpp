@@ -193,8 +193,8 @@ TEST_F(MenuCamereTest, OfTwoVehiclesWithOneLineTheLaterInTheFileIsPicked) {
     }
 }
 
-// Mended: "Apri" opens the vehicle the list shows selected, however it was
-// selected; a vehicle chosen with the arrow keys is the one opened.
+// "Apri" opens the vehicle the list shows selected, however it was selected:
+// a vehicle chosen with the arrow keys is the one opened.
 TEST_F(MenuCamereTest, AVehicleSelectedWithTheKeyboardIsTheOneOpened) {
     WriteFleet({Car(QStringLiteral("Autovettura"), QStringLiteral("Alfa"), QStringLiteral("Giulia"), QStringLiteral("AA111AA")),
                 Car(QStringLiteral("Camper"), QStringLiteral("Laika"), QStringLiteral("Kreos"), QStringLiteral("CK300CC")),
@@ -213,8 +213,8 @@ TEST_F(MenuCamereTest, AVehicleSelectedWithTheKeyboardIsTheOneOpened) {
     EXPECT_EQ(frmPlanning->txtMarca->text(), QStringLiteral("Fiat"));
 }
 
-// Mended: when the vehicle of the selected line cannot be read, "Apri" says
-// so rather than open the planner of another vehicle.
+// When the vehicle of the selected line cannot be read, "Apri" says so
+// rather than open the planner of another vehicle.
 TEST_F(MenuCamereTest, ApriRefusesAVehicleItCannotRead) {
     WriteFleet({Car(QStringLiteral("Camper"), QStringLiteral("Laika"), QStringLiteral("Kreos"), QStringLiteral("CK300CC")),
                 Car(QStringLiteral("Furgone"), QStringLiteral("Fiat"), QStringLiteral("Ducato"), QStringLiteral("FD100AA"))});
@@ -305,7 +305,8 @@ TEST_F(MenuCamereTest, ApriHandsVehicleYearAndFileToThePlanner) {
     }
 }
 
-// Mended: a plate that cannot be part of a file name is refused.
+// A plate that cannot be part of a file name (a folder separator, a tab or
+// another control character) is refused.
 TEST_F(MenuCamereTest, APlateThatCannotBeAFileNameIsRefused) {
     for (const QString &plate : {QStringLiteral("AB/123"), QStringLiteral("AB\\123"), QStringLiteral("AB\t123"),
                                 QStringLiteral("AB\x01") + QStringLiteral("123"), QStringLiteral("AB\x7f") + QStringLiteral("1")}) {
@@ -356,7 +357,9 @@ TEST_F(MenuCamereTest, TheYearTakesOnlyDigitsAndTheEditingKeys) {
     EXPECT_TRUE(frmMenuCamere->isVisible());
 }
 
-// Mended: a paste or drop cannot bring anything but digits into the year.
+// A paste holding anything but digits brings nothing into the year; one of
+// digits goes in as far as the four digits allow. The keyboard's paste is
+// refused outright.
 TEST_F(MenuCamereTest, APastedYearMustBeMadeOfDigits) {
     OpenChooser();
     Edit *year = frmMenuCamere->txtAnnoFatture;
@@ -387,7 +390,9 @@ TEST_F(MenuCamereTest, APastedYearMustBeMadeOfDigits) {
     EXPECT_EQ(year->text(), QStringLiteral("2026"));
 }
 
-// Mended: "Apri" takes exactly four digits, whatever put the text there.
+// "Apri" takes exactly four ASCII digits as the year, whatever put the text
+// there: a letter, a blank, another script's digits or a fifth digit is
+// refused with the year's warning.
 TEST_F(MenuCamereTest, ApriTakesOnlyFourDigitsAsTheYear) {
     WriteFleet({Car(QStringLiteral("Camper"), QStringLiteral("Laika"), QStringLiteral("Kreos"), QStringLiteral("CK300CC"))});
     OpenChooser();

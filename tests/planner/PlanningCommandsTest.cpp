@@ -223,14 +223,7 @@ TEST_F(PlanningCommandsTest, BookingTextsTakeOnlyWhatThePlannerFileCanHold) {
                                                            {dlg.txtMeseFine, QStringLiteral("Aprile")}};
         for (const auto &[combo, item] : choices) combo->setCurrentIndex(combo->findText(item));
         dlg.txtPrenotazione->setFocus();
-        Type(dlg.txtPrenotazione, laced);
-        EXPECT_EQ(dlg.txtPrenotazione->text(), kept) << "typed";
-        for (const Arrival how : kArrivals) {
-            SCOPED_TRACE(NameOf(how));
-            dlg.txtPrenotazione->clear();
-            Bring(dlg.txtPrenotazione, how, laced);
-            EXPECT_EQ(dlg.txtPrenotazione->text(), kept);
-        }
+        ExpectTypedAndEachArrivalKeep(dlg.txtPrenotazione, laced, kept);
         messages.Expect(MsgKind::Confirmation,
                         QStringLiteral("INTERVALLO SELEZIONATO:  DAL  01/04/2026 AL 03/04/2026.\r\n\r\n"
                                        "Si conferma la prenotazione?"),

@@ -364,7 +364,7 @@ TEST_F(PlanningFileTest, OnlyWhatWasSavedSurvivesTheNextShowing) {
     EXPECT_EQ(Day(1, 2), FreeDay());
 }
 
-// Mended: a planner file that cannot be read is reported and the planner does
+// A planner file that cannot be read is reported and the planner does
 // not open (every day would show free, and a booking made there could not be
 // kept): the chooser stays, and the stored planner is left alone. Once the
 // file can be read, "Apri" opens it with its bookings.
@@ -404,7 +404,7 @@ TEST_F(PlanningFileTest, AfterAFailedLoadTheChooserClosesToTheLauncher) {
     EXPECT_TRUE(frmAvvio->isVisible());
 }
 
-// Mended: a save that fails is reported and the planner stays open with its
+// A save that fails is reported and the planner stays open with its
 // days; once the file can be written the close saves and leaves.
 TEST_F(PlanningFileTest, ASaveThatFailsKeepsThePlannerOpenWithItsDays) {
     OpenPlannerOf(TheCar(), QStringLiteral("2026"));
@@ -481,7 +481,7 @@ TEST_F(PlanningFileTest, AFailedSaveOverASparseFileLeavesItAsItWas) {
     }
 }
 
-// Mended: while the folder stays unwritable, a further close reports the
+// While the folder stays unwritable, a further close reports the
 // failure again and asks whether to close without saving. "No" keeps the
 // planner open with its days; "Sì" closes it, shows the launcher and leaves
 // the stored planner as it was.

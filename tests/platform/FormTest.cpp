@@ -241,9 +241,9 @@ TEST_P(FormFixedSize, SizeCannotChange) {
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
 }
 
-// Mended: whatever buttons a window manager gives it anyway, a dialog
-// minimised or maximised comes back at once at its size; a main window is
-// left as the window manager put it.
+// Whatever buttons a window manager gives it anyway, a dialog minimised,
+// maximised or put full screen comes back at once, shown at its size; a
+// main window is left as the window manager put it.
 TEST_P(FormFixedSize, NeverStaysMinimisedOrMaximised) {
     ProbeForm dialog;
     dialog.SetFixedClientSize(420, 260, GetParam());
@@ -266,7 +266,7 @@ TEST_P(FormFixedSize, NeverStaysMinimisedOrMaximised) {
 INSTANTIATE_TEST_SUITE_P(Cases, FormFixedSize, ::testing::Values(false, true),
                          [](const auto &info) { return info.param ? "WithCloseBox" : "NoTitleButtons"; });
 
-// Mended: a window shown modally is never left minimised, whatever its size
+// A window shown modally is never left minimised, whatever its size
 // (a minimised modal window leaves its opener on screen taking no key or
 // click, or takes it away with it). One shown maximised (the price list) goes
 // back maximised, also when the window system reports the minimise on top of

@@ -18,9 +18,9 @@ namespace {
 
 // Qt's print, preview and file dialogs take their texts from Qt's own
 // catalogue: they must come out in Italian.
-// Mended: the texts Qt's Italian catalogue lacks (the print dialog's double
-// sided printing and page list, its properties' "Advanced" tab and messages,
-// the file dialog's folder type) come out in Italian too.
+// The texts Qt's Italian catalogue lacks (the print dialog's double sided
+// printing and page list, its properties' "Advanced" tab and messages, the
+// file dialog's folder type) come out in Italian as well.
 TEST(PlatformLanguage, QtsOwnDialogsSpeakItalian) {
     const struct {
         const char *context;
@@ -67,8 +67,8 @@ TEST(PlatformLanguage, ThePrintDialogShowsNoEnglish) {
     EXPECT_FALSE(texts.filter(QStringLiteral("separated by commas")).size());
 }
 
-// Mended: Qt's locale is Italian whatever the system's (LANG=C included):
-// month and day names and the file dialog's types of documents.
+// Qt's locale is Italian whatever the system's: the program's default
+// locale is it_IT, and a month name comes out in Italian.
 TEST(PlatformLanguage, QtsLocaleIsItalian) {
     EXPECT_EQ(QLocale().name(), QStringLiteral("it_IT"));
     EXPECT_EQ(QLocale().monthName(12), QStringLiteral("dicembre"));

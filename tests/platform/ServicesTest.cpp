@@ -56,8 +56,8 @@ TEST(DesktopSeams, CallsReachTheInstalledFakes) {
 }
 
 
-// Mended: Qt's own file dialog writes its dates and sizes in the program's
-// language, not the system's; the chosen file comes back whole.
+// Qt's own file dialog writes a document's date and size in Italian, as the
+// Italian locale writes them, and the chosen file comes back whole.
 TEST(RealFileDialog, DatesAndSizesInItalianAndTheChosenFileComesBack) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Cliente.pdf"));

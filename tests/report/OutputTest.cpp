@@ -214,7 +214,7 @@ TEST(ReportPreviewWindow, OpensAtFullSizeInAWindowThatShowsThePage) {
     }
 }
 
-// Mended: Qt's own print dialog and preview, as a card's "Stampa" and
+// Qt's own print dialog and preview, as a card's "Stampa" and
 // "Anteprima" open them over the card, are never left minimised: minimised
 // they would take the card with them and leave nothing on screen. Maximised
 // they stay, and a minimise from there comes back maximised.

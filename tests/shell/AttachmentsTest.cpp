@@ -220,14 +220,7 @@ TEST_F(AttachmentsTest, ADescriptionTakesOnlyWhatTheArchiveCanHold) {
             SCOPED_TRACE(slot + 1);
             Edit *desc = Slot(d, slot).desc;
             desc->setFocus();
-            Type(desc, laced);
-            EXPECT_EQ(desc->text(), kept) << "typed";
-            for (const Arrival how : kArrivals) {
-                SCOPED_TRACE(NameOf(how));
-                desc->clear();
-                Bring(desc, how, laced);
-                EXPECT_EQ(desc->text(), kept);
-            }
+            ExpectTypedAndEachArrivalKeep(desc, laced, kept);
         }
         Click(d.btnApplica);
     });
@@ -488,6 +481,7 @@ TEST_F(AttachmentsTest, NamesTheRecordsCannotKeepAreRefused) {
         {QStringLiteral("tab\tinterno.pdf"), kNameNotAllowed},
         {QStringLiteral("campanello\u0007.pdf"), kNameNotAllowed},
         {QStringLiteral("canc\u007f.pdf"), kNameNotAllowed},
+        {QStringLiteral("alto\u0081.pdf"), kNameNotAllowed},
         {QStringLiteral("nel\u0085.pdf"), kNameNotAllowed},
         {QStringLiteral("linea\u2028.pdf"), kNameNotAllowed},
         {QStringLiteral("paragrafo\u2029.pdf"), kNameNotAllowed},
@@ -511,6 +505,29 @@ TEST_F(AttachmentsTest, NamesTheRecordsCannotKeepAreRefused) {
     }
 }
 
+// The slot, the card and "Apri" keep a name trimmed: a document chosen with
+// blanks at either end of its name is refused, nothing is copied, and the
+// stored document of the trimmed name, the one "Apri" would open, stays.
+TEST_F(AttachmentsTest, ANameWithBlanksAtEitherEndIsRefused) {
+    const QString names[] = {
+        QStringLiteral(" lead.txt"),   QStringLiteral("lead.txt "), QStringLiteral("  lead.txt  "),
+        QStringLiteral("lead.txt\t"), QStringLiteral("\tlead.txt"),
+    };
+    Store(QStringLiteral("lead.txt"), "conservato");
+    for (const QString &name : names) {
+        SCOPED_TRACE(::testing::PrintToString(name));
+        const QString chosen = Source(name, "scelto");
+        auto d = ShowDialog();
+        d->txtFile01->setText(QStringLiteral("precedente.pdf"));
+        messages.Expect(MsgKind::Warning, kNameNotAllowed);
+        Browse(*d, 0, chosen);
+        messages.Verify();
+        EXPECT_EQ(d->txtFile01->text(), QStringLiteral("precedente.pdf"));
+        EXPECT_EQ(Stored(QStringLiteral("lead.txt")), QByteArray("conservato"));
+        EXPECT_EQ(folder.Entries(kFolder), QStringList{QStringLiteral("lead.txt")});
+    }
+}
+
 // A name that is no bare name of the folder is a missing document: the
 // warning that the document cannot be opened, and nothing handed to the
 // desktop. Such a name only comes from a forged archive: browsing refuses it.
@@ -529,6 +546,7 @@ TEST_F(AttachmentsTest, OpenTreatsANameThatIsNoBareNameAsMissing) {
         {QStringLiteral("nulla\u0000.pdf"), false},
         {QStringLiteral("unita\u001f.pdf"), false},
         {QStringLiteral("canc\u007f.pdf"), false},
+        {QStringLiteral("alto\u0090.pdf"), false},
         {QStringLiteral("nel\u0085.pdf"), false},
         {QStringLiteral("linea\u2028.pdf"), false},
         {QStringLiteral("paragrafo\u2029.pdf"), false},

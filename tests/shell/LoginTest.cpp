@@ -148,7 +148,7 @@ TEST_F(LoginTest, FocusFrameFollowsTheEdit) {
     EXPECT_FALSE(frmPassword->effPassword->isVisible());
 }
 
-// Mended: minimised by the window manager, the login and the password change
+// Minimised by the window manager, the login and the password change
 // come back at once, and the yellow frame is around the edit that still has
 // the focus (the only one framed), as before the minimise.
 TEST_F(LoginTest, ARefusedMinimiseLeavesTheFrameAroundTheFocusedEdit) {

@@ -185,22 +185,6 @@ protected:
         if constexpr (requires { Traits::CheckedTexts(); }) return Listed(control, Traits::CheckedTexts());
         return false;
     }
-    // Brings `text` to the field each way it can come without a key, and
-    // expects each to leave what typing it left (`byKeys`).
-    static void ExpectEveryArrivalAsTyped(QWidget *control, Edit *editor, const QString &text,
-                                          const QString &byKeys) {
-        for (const Arrival how : kArrivals) {
-            SCOPED_TRACE(NameOf(how));
-            editor->clear();
-            Bring(control, how, text);
-            // A rule of the key's release (the vehicle's tax code) waits for
-            // the next key the user lets go of.
-            if (how != Arrival::KeyboardPaste) QTest::keyRelease(control, Qt::Key_Shift);
-            // A field whose filter refuses the paste key takes nothing by it.
-            if (how == Arrival::KeyboardPaste && editor->text().isEmpty()) continue;
-            EXPECT_EQ(editor->text(), byKeys);
-        }
-    }
     static bool KeepsSelectionOnClear(const QWidget *control) {
         if constexpr (requires { Traits::SelectionKeptOnClear(); })
             return Listed(control, Traits::SelectionKeptOnClear());
@@ -511,7 +495,7 @@ TYPED_TEST_P(CardSuite, TheAttachmentsDialogGetsTheCardsTagAndFiles) {
     }
 }
 
-// Mended: a record names its attachments by bare file names in the
+// A record names its attachments by bare file names in the
 // attachments folder. A name that would reach outside it (a folder
 // separator, "." or "..") or that holds a control character, which only a
 // forged archive can hold, is treated as a missing document: the same
@@ -606,7 +590,9 @@ TYPED_TEST_P(CardSuite, TextWithoutAKeyIsTakenAsTyped) {
         fc.control->setFocus();
         editor->clear();
         Type(fc.control, typed);
-        this->ExpectEveryArrivalAsTyped(fc.control, editor, brought, editor->text());
+        // A field whose filter refuses the paste key takes nothing by it; the
+        // vehicle's tax code rewrites its text when a key is let go of.
+        ExpectEachArrivalKeeps(fc.control, editor, brought, editor->text(), PasteKey::EitherWay);
     }
 }
 
@@ -630,14 +616,11 @@ TYPED_TEST_P(CardSuite, CharactersTheArchiveCannotHoldNeverGoIn) {
         editor->clear();
         Type(fc.control, plain);
         const QString byKeys = editor->text();
-        editor->clear();
-        Type(fc.control, laced);
-        QTest::keyRelease(fc.control, Qt::Key_Shift);
-        EXPECT_EQ(editor->text(), byKeys) << "typed";
-        // byKeys fits the code page (typed from a text that does), so each
-        // arrival equal to it holds nothing the archive cannot keep.
+        // byKeys fits the code page (typed from a text that does), so the
+        // laced text typed or brought, each equal to it, holds nothing the
+        // archive cannot keep.
         ASSERT_TRUE(FitsCp1252(byKeys)) << byKeys.toStdString();
-        this->ExpectEveryArrivalAsTyped(fc.control, editor, laced, byKeys);
+        ExpectTypedAndEachArrivalKeep(fc.control, editor, laced, byKeys, PasteKey::EitherWay);
         const bool signsKept = std::all_of(upperSigns.begin(), upperSigns.end(),
                                            [&](QChar sign) { return byKeys.contains(sign); });
         if (signsKept && !this->IsItemList(fc.control) && !this->IsCheckedText(fc.control))

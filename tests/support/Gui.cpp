@@ -123,4 +123,32 @@ void Bring(QWidget *widget, Arrival arrival, const QString &text) {
     }
 }
 
+void ExpectEachArrivalKeeps(QWidget *control, QLineEdit *editor, const QString &text, const QString &kept,
+                            PasteKey pasteKey) {
+    for (const Arrival how : kArrivals) {
+        SCOPED_TRACE(NameOf(how));
+        editor->clear();
+        Bring(control, how, text);
+        if (how != Arrival::KeyboardPaste) {
+            QTest::keyRelease(control, Qt::Key_Shift);
+        } else if (pasteKey == PasteKey::Refused || (pasteKey == PasteKey::EitherWay && editor->text().isEmpty())) {
+            EXPECT_EQ(editor->text(), QString());
+            continue;
+        }
+        EXPECT_EQ(editor->text(), kept);
+    }
+}
+
+void ExpectTypedAndEachArrivalKeep(QWidget *control, QLineEdit *editor, const QString &text, const QString &kept,
+                                   PasteKey pasteKey) {
+    {
+        SCOPED_TRACE("typed");
+        editor->clear();
+        Type(control, text);
+        QTest::keyRelease(control, Qt::Key_Shift);
+        EXPECT_EQ(editor->text(), kept);
+    }
+    ExpectEachArrivalKeeps(control, editor, text, kept, pasteKey);
+}
+
 }  // namespace vel::test

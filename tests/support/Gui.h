@@ -1,6 +1,7 @@
 #pragma once
 // Driving real windows in tests: typing, keys, clicks, focus.
 #include <QApplication>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -37,6 +38,29 @@ inline constexpr Arrival kArrivals[] = {Arrival::InputMethod, Arrival::KeyboardP
                                         Arrival::Drop, Arrival::SelectionPaste};
 const char *NameOf(Arrival arrival);
 void Bring(QWidget *widget, Arrival arrival, const QString &text);
+
+// What the paste key (Ctrl+V) leaves in a field that takes a text brought
+// any other way.
+enum class PasteKey {
+    Takes,      // the same as every other way
+    Refused,    // nothing: the field's filter refuses the key, as it refuses every key that brings no digit
+    EitherWay,  // one of a set of fields, some of which refuse it: nothing, or the same as every other way
+};
+// Brings `text` to `control` (whose editor `editor` is, or the control
+// itself) each way of kArrivals, each time into an emptied editor, and
+// expects each to leave `kept`. After each way but the paste key, whose own
+// release it has had, a Shift is let go of: a rule of the key's release
+// waits for the next key the user lets go of.
+void ExpectEachArrivalKeeps(QWidget *control, QLineEdit *editor, const QString &text, const QString &kept,
+                            PasteKey pasteKey = PasteKey::Takes);
+// The same, once `text` typed key by key into the emptied editor (and a
+// Shift let go of) has left `kept` as well.
+void ExpectTypedAndEachArrivalKeep(QWidget *control, QLineEdit *editor, const QString &text, const QString &kept,
+                                   PasteKey pasteKey = PasteKey::Takes);
+inline void ExpectTypedAndEachArrivalKeep(QLineEdit *edit, const QString &text, const QString &kept,
+                                          PasteKey pasteKey = PasteKey::Takes) {
+    ExpectTypedAndEachArrivalKeep(edit, edit, text, kept, pasteKey);
+}
 
 // What an amount edit shows when the focus came into it by Enter, the text
 // was typed and the edit left by Enter again: its "0,00" is replaced only when
