@@ -12,6 +12,7 @@
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -74,6 +75,11 @@ ShellTarget KindOf(const QString &target) {
 // busy machine, 3.8 s seen with eight compilers running) still brings its
 // warning, when it comes: the wait decides only how long input is held off.
 constexpr int kOpenerWaitMs = 1500;
+
+// The wait as a test has set it: a test cannot let the opener's answer race
+// the clock, so it stretches the wait and says itself when its time is up.
+int g_openerWaitMs = kOpenerWaitMs;
+OpenerWaitBegun g_openerWaitBegun;
 
 bool IsUserInput(QEvent::Type type) {
     switch (type) {
@@ -171,7 +177,11 @@ public:
         if (failed) return false;
         pid_ = pid;
         // Not reaped yet, the process keeps its id: no other can take it.
+        // Headers older than the call leave the number out; such a system
+        // is looked at on the timer, as is a kernel that refuses the call.
+#ifdef SYS_pidfd_open
         pidfd_ = int(::syscall(SYS_pidfd_open, pid, 0));
+#endif
         if (pidfd_ >= 0) {
             endNotifier_ = new QSocketNotifier(qintptr(pidfd_), QSocketNotifier::Read, this);
             connect(endNotifier_, &QSocketNotifier::activated, this, &OpenerProcess::Reap);
@@ -259,12 +269,20 @@ bool RunOpener(const QString &opener, const QString &target, const QString &comm
     {
         QEventLoop loop;
         process->ended = [&loop] { loop.quit(); };
-        QTimer::singleShot(kOpenerWaitMs, &loop, &QEventLoop::quit);
+        QTimer::singleShot(g_openerWaitMs, &loop, &QEventLoop::quit);
         const OpenerWait wait;
         const InputHeldOff heldOff;
         if (!process->Start(opener, target)) {
             delete process;
             return false;
+        }
+        if (g_openerWaitBegun) {
+            // Queued, so that it may be called before the loop runs, and
+            // harmless once this wait is over.
+            const QPointer<QEventLoop> waiting(&loop);
+            g_openerWaitBegun([waiting] {
+                if (waiting) QMetaObject::invokeMethod(waiting.data(), &QEventLoop::quit, Qt::QueuedConnection);
+            });
         }
         loop.exec();
     }
@@ -504,6 +522,16 @@ bool OpenOnDesktop(const QString &command) {
     if (Shell().Open(command)) return true;
     WarnCannotOpen(command);
     return false;
+}
+
+void SetOpenerWaitForTests(int milliseconds, OpenerWaitBegun begun) {
+    g_openerWaitMs = milliseconds;
+    g_openerWaitBegun = std::move(begun);
+}
+
+void RestoreOpenerWait() {
+    g_openerWaitMs = kOpenerWaitMs;
+    g_openerWaitBegun = nullptr;
 }
 
 void WarnCannotOpen(const QString &command) { MessageDlg(MsgKind::Warning, CannotOpenMessage(command)); }

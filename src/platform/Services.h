@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPicture>
 #include <QString>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -124,6 +125,17 @@ public:
 bool OpenOnDesktop(const QString &command);
 // The warning OpenOnDesktop gives for a text the desktop could not open.
 void WarnCannotOpen(const QString &command);
+
+// For tests of the real hand-over, whose stand-in opener answers when the
+// test tells it to. Each wait for the opener's answer then lasts at most
+// `milliseconds`; `begun`, when given, is called as each wait begins, the
+// opener started and input held off, with a function that ends that wait
+// as its time running out would (it may be kept and called later, from the
+// wait's event loop; after the wait it does nothing).
+using OpenerWaitBegun = std::function<void(const std::function<void()> &timeUp)>;
+void SetOpenerWaitForTests(int milliseconds, OpenerWaitBegun begun = {});
+// The program's own wait again.
+void RestoreOpenerWait();
 
 ShellService &Shell();
 FileDialogService &FileDialogs();
