@@ -22,6 +22,7 @@ namespace {
 const QString kLockName = QStringLiteral("Velmora.lock");
 
 void (*beforeLineWritten)() = nullptr;
+bool systemLocksUnsupported = false;
 
 // Who the lock file says holds the folder.
 struct Owner {
@@ -164,6 +165,7 @@ bool WriteLine(int fd) {
 }
 
 int TryFlock(int fd) {
+    if (systemLocksUnsupported) return ENOLCK;
     int result;
     do result = flock(fd, LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
@@ -189,6 +191,8 @@ FolderLock::~FolderLock() {
 }
 
 void SetBeforeLockLineWritten(void (*hook)()) { beforeLineWritten = hook; }
+
+void SetSystemLocksUnsupported(bool unsupported) { systemLocksUnsupported = unsupported; }
 
 std::unique_ptr<FolderLock> LockProgramFolder() {
     auto lock = std::make_unique<FolderLock>();

@@ -47,5 +47,8 @@ std::unique_ptr<FolderLock> LockProgramFolder();
 // For the tests: runs after "Velmora.lock" has been made (or emptied to be
 // taken over) and before this copy's line is written in it.
 void SetBeforeLockLineWritten(void (*hook)());
+// For the tests: the start behaves as on a file system that keeps no flock
+// locks (some network shares), where the lock file decides alone.
+void SetSystemLocksUnsupported(bool unsupported);
 
 }  // namespace vel

@@ -589,6 +589,81 @@ TEST_F(FolderLockTest, ALockOfAnotherComputerOrOfNobodyKnownStopsTheStart) {
     }
 }
 
+// Where the file system keeps no flock locks (some network shares), the lock
+// file decides alone: a copy of this computer stops the start while its
+// process runs the program it names; an empty file only while a copy may
+// still be writing it; what no copy writes at its name, or another
+// computer's file, stops it with the message that says how to go on.
+TEST_F(FolderLockTest, WithoutSystemLocksTheLockFileDecidesAlone) {
+    struct Unsupported {
+        Unsupported() { SetSystemLocksUnsupported(true); }
+        ~Unsupported() { SetSystemLocksUnsupported(false); }
+    } unsupported;
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray self = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(other.waitForStarted());
+    auto setAge = [&](int seconds) {
+        const QDateTime then = QDateTime::currentDateTime().addSecs(-seconds);
+        QFile file(folder.Path(kLockFile));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(then, QFileDevice::FileModificationTime));
+    };
+    const struct {
+        const char *found;
+        std::function<void()> leave;
+        QString refusal;  // empty: the start takes the folder
+    } cases[] = {
+        {"nothing", [] {}, QString()},
+        {"a copy of this computer still running",
+         [&] {
+             folder.Write(kLockFile,
+                          QByteArray::number(QCoreApplication::applicationPid()) + '\n' + self + '\n' + host + '\n');
+         },
+         kInUse},
+        {"a copy of this computer whose pid no process has",
+         [&] { folder.Write(kLockFile, QByteArray::number(UnusedPid()) + "\nvelmora\n" + host + '\n'); }, QString()},
+        {"a copy of this computer whose pid another program has now",
+         [&] { folder.Write(kLockFile, QByteArray::number(other.processId()) + "\nvelmora\n" + host + '\n'); },
+         QString()},
+        {"an empty file just made", [&] { folder.Write(kLockFile, QByteArray()); }, kInUse},
+        {"an empty file a minute old",
+         [&] {
+             folder.Write(kLockFile, QByteArray());
+             setAge(60);
+         },
+         QString()},
+        {"another computer's", [&] { folder.Write(kLockFile, "4242\nvelmora\nUFFICIO-2\n"); },
+         OnOtherComputer(U("UFFICIO-2"))},
+        {"garbage", [&] { folder.Write(kLockFile, "????\n"); }, kCannotTell},
+        {"a folder at its name", [&] { QDir(Folder()).mkdir(kLockFile); }, kCannotTell},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.found);
+        c.leave();
+        const std::string before = Listing(Folder());
+        if (!c.refusal.isEmpty()) messages.Expect(MsgKind::Warning, c.refusal);
+        auto lock = LockProgramFolder();
+        messages.Verify();
+        if (c.refusal.isEmpty()) {
+            ASSERT_NE(lock, nullptr);
+            EXPECT_FALSE(lock->HeldBySystem());
+            EXPECT_TRUE(lock->Marked());
+            EXPECT_EQ(LockOwner(folder.Path(kLockFile)), QCoreApplication::applicationPid());
+            lock.reset();
+            EXPECT_EQ(folder.Entries().size(), 0);
+        } else {
+            EXPECT_EQ(lock, nullptr);
+            EXPECT_EQ(Listing(Folder()), before);
+        }
+        QFile::remove(folder.Path(kLockFile));
+        QDir(Folder()).rmdir(kLockFile);
+    }
+    other.kill();
+    other.waitForFinished();
+}
+
 // A lock file this copy may not read names nobody it can know: the start
 // says how to go on and touches no file.
 TEST_F(FolderLockTest, ALockThatCannotBeReadStopsTheStart) {
