@@ -32,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLockFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -292,7 +291,7 @@ int RunProgram(int argc, char **argv, qint64 entered) {
     vel::PrepareRendering();
     QApplication app(argc, argv);
     vel::InitPlatform();
-    const std::unique_ptr<QLockFile> folderLock = vel::LockProgramFolder();
+    const std::unique_ptr<vel::FolderLock> folderLock = vel::LockProgramFolder();
     if (!folderLock) return 1;
     vel::CreateWindows();
     FirstPaint watch(vel::frmPassword);

@@ -2,12 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileInfo>
-#include <QLockFile>
 
 #include "cards/Launcher.h"
-#include "common/ProgramFolder.h"
-#include "platform/MessageBox.h"
 
 #include "shell/Password.h"
 #include "shell/CambiaPassword.h"
@@ -76,32 +72,6 @@ WindowEntry Window(const char *className, T *&reference) {
 }
 
 }  // namespace
-
-std::unique_ptr<QLockFile> LockProgramFolder() {
-    auto lock = std::make_unique<QLockFile>(ProgramPath(QStringLiteral("Velmora.lock")));
-    // A copy may stay open for weeks: only an owner that is gone makes its
-    // lock stale, never the lock's age.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) return lock;
-    // The lock cannot be made here at all (no right to write, a full disk):
-    // the archives will say so themselves when they are written.
-    if (lock->error() != QLockFile::LockFailedError) return lock;
-    // A lock that names no owner was left by a copy that ended between making
-    // it and writing itself in it. Its removal is refused while the copy that
-    // made it runs (that copy keeps the file locked); a lock nobody can
-    // remove, and that names nobody, stops no start.
-    if (!lock->getLockInfo(nullptr, nullptr, nullptr)) {
-        if (lock->removeStaleLockFile()) lock->tryLock(0);
-        return lock;
-    }
-    // In a folder this copy cannot write, it cannot spoil another copy's work;
-    // a lock left there by a copy that died cannot be removed either.
-    if (!QFileInfo(ProgramFolder()).isWritable()) return lock;
-    MessageDlg(MsgKind::Warning, QStringLiteral("Attenzione: Velmora \u00e8 gi\u00e0 in uso in questa cartella.\n\r\n\r"
-                                                "Chiudere la copia del programma gi\u00e0 aperta prima di avviarne "
-                                                "un'altra."));
-    return nullptr;
-}
 
 const std::vector<WindowEntry> &WindowTable() {
     static const std::vector<WindowEntry> table = {

@@ -5,21 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "FolderLock.h"
 #include "platform/Form.h"
 
-class QLockFile;
-
 namespace vel {
-
-// Claims the program's folder for this copy of the program; main calls it
-// before any window is created. While a copy runs, its lock file
-// "Velmora.lock" lies in the folder. When another copy that is still running
-// holds it, the start says so and returns nullptr: the program ends without
-// touching any file. Otherwise the lock is held for as long as the returned
-// object lives. A lock left by a copy that died is taken over at once; where
-// no lock can be made (a read-only folder), the returned object holds none and
-// the program starts all the same.
-std::unique_ptr<QLockFile> LockProgramFolder();
 
 // One window of the program: its class and what creates and destroys it.
 struct WindowEntry {

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QLockFile>
 
 #include "Startup.h"
 #include "platform/Platform.h"
@@ -10,7 +9,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     vel::InitPlatform();
     // Held until main returns, after the windows have been destroyed.
-    const std::unique_ptr<QLockFile> folderLock = vel::LockProgramFolder();
+    const std::unique_ptr<vel::FolderLock> folderLock = vel::LockProgramFolder();
     if (!folderLock) return 1;
     vel::CreateWindows();
     vel::frmPassword->Show();

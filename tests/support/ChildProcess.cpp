@@ -1,10 +1,14 @@
 #include "ChildProcess.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <cerrno>
 #include <grp.h>
 #include <map>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vel::test {
 namespace {
@@ -15,6 +19,16 @@ std::map<QString, ChildMode> &Modes() {
 }
 
 const QString kChildSwitch = QStringLiteral("--child");
+
+struct Unprivileged {
+    uid_t uid;
+    gid_t gid;
+};
+
+Unprivileged Nobody() {
+    const passwd *nobody = getpwnam("nobody");
+    return {nobody ? nobody->pw_uid : 65534, nobody ? nobody->pw_gid : 65534};
+}
 
 }  // namespace
 
@@ -30,16 +44,45 @@ std::optional<int> RunChildMode(const QStringList &commandLine) {
     return mode->second(commandLine.mid(3));
 }
 
+QString WhyChildCannotReach(ChildUser user, const QStringList &paths) {
+    if (user == ChildUser::Same || geteuid() != 0) return QString();
+    const Unprivileged nobody = Nobody();
+    // Everything the forked child needs is made before the fork: between fork
+    // and exit it calls only what a forked child of a threaded program may.
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    std::vector<QByteArray> folders;
+    for (const QString &path : paths) folders.push_back(QFile::encodeName(path));
+    const pid_t pid = fork();
+    if (pid < 0) return QStringLiteral("cannot fork to look");
+    if (pid == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(nobody.gid) != 0 || setuid(nobody.uid) != 0) _exit(3);
+        if (access(program.constData(), X_OK) != 0) _exit(1);
+        for (const QByteArray &folder : folders)
+            if (access(folder.constData(), R_OK | X_OK) != 0) _exit(2);
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return QStringLiteral("cannot tell what \"nobody\" may reach");
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    switch (code) {
+    case 0: return QString();
+    case 1:
+        return QStringLiteral("\"nobody\" cannot reach the test program %1 (a tree only its owner may enter)")
+            .arg(QCoreApplication::applicationFilePath());
+    case 2: return QStringLiteral("\"nobody\" cannot reach the test's folders %1").arg(paths.join(u' '));
+    default: return QStringLiteral("cannot become \"nobody\"");
+    }
+}
+
 void StartChild(QProcess &child, const QString &mode, const QStringList &arguments, ChildUser user) {
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (user == ChildUser::Unprivileged && geteuid() == 0) {
-        const passwd *nobody = getpwnam("nobody");
-        const uid_t uid = nobody ? nobody->pw_uid : 65534;
-        const gid_t gid = nobody ? nobody->pw_gid : 65534;
+        const Unprivileged nobody = Nobody();
         // In the child, between fork and exec: a child that cannot leave root
         // ends at once rather than run a test that proves nothing.
-        child.setChildProcessModifier([uid, gid] {
-            if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(125);
+        child.setChildProcessModifier([nobody] {
+            if (setgroups(0, nullptr) != 0 || setgid(nobody.gid) != 0 || setuid(nobody.uid) != 0) _exit(125);
         });
     }
     child.start(QCoreApplication::applicationFilePath(), QStringList{kChildSwitch, mode} + arguments);

@@ -23,6 +23,12 @@ enum class ChildUser {
     Unprivileged,   // "nobody" when the test runs as root, who may write in any folder
 };
 
+// Why a child started as `user` could not run on `paths` (each to be read
+// and passed through), or an empty text when it can. "nobody" cannot reach
+// this program in a tree only its owner may enter (a clone under /root): a
+// test that needs such a child skips with the reason.
+QString WhyChildCannotReach(ChildUser user, const QStringList &paths);
+
 // Starts this program in `mode`, its error output passed on to the test's.
 void StartChild(QProcess &child, const QString &mode, const QStringList &arguments,
                 ChildUser user = ChildUser::Same);
