@@ -69,21 +69,27 @@ void WaitForEnd() {
     }
 }
 
-// The child: the start on the folder it is given, up to the claim of the
-// folder; it prints what the claim came to and keeps what it holds until its
+// The start on the folder given, up to the claim of the folder: prints what
+// the claim came to, runs `meanwhile` and keeps what it holds until its
 // input closes, then ends normally.
-int StartOnFolder(const QStringList &arguments) {
-    if (arguments.size() != 1) return 2;
-    SetProgramFolder(arguments[0]);
+int ClaimFolder(const QString &folder, const std::function<void()> &meanwhile = {}) {
+    SetProgramFolder(folder);
     PrintedMessages messages;
     SetMessageService(&messages);
     {
         const std::unique_ptr<FolderLock> lock = LockProgramFolder();
         PrintLine(Outcome(lock.get()));
+        if (meanwhile) meanwhile();
         WaitForEnd();
     }
     SetMessageService(nullptr);
     return 0;
+}
+
+// The child: the start on the folder it is given.
+int StartOnFolder(const QStringList &arguments) {
+    if (arguments.size() != 1) return 2;
+    return ClaimFolder(arguments[0]);
 }
 const bool registered = RegisterChildMode(QStringLiteral("start"), StartOnFolder);
 
@@ -117,24 +123,18 @@ const bool registeredTogether = RegisterChildMode(QStringLiteral("start-together
 // then that program's pid.
 int StartAndLeaveAProgram(const QStringList &arguments) {
     if (arguments.size() != 1) return 2;
-    SetProgramFolder(arguments[0]);
-    PrintedMessages messages;
-    SetMessageService(&messages);
-    const std::unique_ptr<FolderLock> lock = LockProgramFolder();
-    PrintLine(Outcome(lock.get()));
-    pid_t viewer = 0;
-    char sleep[] = "sleep", seconds[] = "60";
-    char *argv[] = {sleep, seconds, nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    if (posix_spawnp(&viewer, "sleep", &actions, nullptr, argv, environ) != 0) viewer = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    PrintLine(std::to_string(viewer).c_str());
-    WaitForEnd();
-    SetMessageService(nullptr);
-    return 0;
+    return ClaimFolder(arguments[0], [] {
+        pid_t viewer = 0;
+        char sleep[] = "sleep", seconds[] = "60";
+        char *argv[] = {sleep, seconds, nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&viewer, "sleep", &actions, nullptr, argv, environ) != 0) viewer = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        PrintLine(std::to_string(viewer).c_str());
+    });
 }
 const bool registeredViewer = RegisterChildMode(QStringLiteral("start-and-leave"), StartAndLeaveAProgram);
 
