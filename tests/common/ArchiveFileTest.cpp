@@ -646,6 +646,15 @@ TEST_F(KilledWriteTest, AnAppendKilledPartWayIsNeverCounted) {
         EXPECT_EQ(folder_.Read(kFleet), two + added.Bytes());
     }
 
+    // Cut by a power loss, an append can leave its later block on the disk
+    // and the length covering it, its first bytes still zero: a torn record
+    // that a count would take whole. Its mark takes it away.
+    folder_.Write(kFleet, two);
+    KillWhile(folder_.Path(kFleet), 0, [&](ArchiveFile &archive) { archive.AppendRecord(added); },
+              test::WriteFault::Kind::KillAtSync);
+    folder_.Write(kFleet, two + QByteArray(2000, '\0') + added.Bytes().mid(2000));
+    ExpectSettled(two);
+
     const struct {
         const char *what;
         QByteArray before;
