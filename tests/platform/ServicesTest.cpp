@@ -91,6 +91,35 @@ TEST(RealFileDialog, DatesAndSizesInItalianAndTheChosenFileComesBack) {
     EXPECT_EQ(size, italian.formattedDataSize(2048));
 }
 
+// Opened on the program's folder (as "Sfoglia" of the attachments is), the
+// dialog lists the user's documents, not the program's hidden rollback file.
+TEST(RealFileDialog, ListsNoHiddenFileOfTheProgram) {
+    QTemporaryDir folder;
+    for (const char *name : {"Cliente.pdf", ".Velmora.rollback"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QStringList listed;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        const auto *files = dialog->findChild<QFileSystemModel *>();
+        const QModelIndex root = files->index(folder.path());
+        listed.clear();
+        for (int row = 0; row < files->rowCount(root); ++row) listed << files->index(row, 0, root).data().toString();
+        if (!listed.contains(QStringLiteral("Cliente.pdf"))) return;
+        poll.stop();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    poll.start();
+    EXPECT_EQ(FileDialogs().GetOpenFileName(nullptr, QStringLiteral("Apri"), folder.path(),
+                                            QStringLiteral("Tutti i file (*.*)")),
+              QString());
+    EXPECT_EQ(listed, QStringList{QStringLiteral("Cliente.pdf")});
+}
+
 // The dialog keeps its history of folders in the configuration folder: a
 // test process has one of its own, so the user's never fills with the
 // suite's temporary folders.
