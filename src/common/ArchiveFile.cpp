@@ -165,23 +165,12 @@ bool ParseFormerMark(const QByteArray &bytes, Mark &m) {
     return true;
 }
 
-// Opens a plain file at `path`, never following a link at the name and
-// never waiting (a pipe): -1 with errno for anything else. Reading and
-// writing the rollback file both go through here, so that whatever a save
-// could not write at its name is, to an opening, a file with no mark.
+// The rollback file is opened without following a link at its name, never
+// waiting (a pipe). Reading and writing it both go through here, so that
+// whatever a save could not write at its name is, to an opening, a file with
+// no mark.
 int OpenPlain(const QString &path, int flags, mode_t mode = 0) {
-    int fd;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, mode);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return -1;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        errno = EISDIR;  // anything but a plain file
-        return -1;
-    }
-    return fd;
+    return OpenPlainFile(path, flags | O_NOFOLLOW, mode);
 }
 
 // The rollback file's bytes, or none when it holds no mark; the mark is read
@@ -239,23 +228,6 @@ int WriteMark(const QString &path, const QByteArray &bytes) {
     if (WriteAllAt(fd, 0, bytes.constData(), bytes.size()) && SyncData(fd) && SyncNameOf(path)) return fd;
     ::close(fd);
     return -1;
-}
-
-// Opens another archive of the folder for its mending: a plain file, or a
-// link to one, as an archive may be.
-int OpenArchiveOf(const QString &path) {
-    int fd;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return -1;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        errno = EISDIR;
-        return -1;
-    }
-    return fd;
 }
 
 enum class Mended { Nothing, Kept, PutBack, Dropped };
@@ -385,7 +357,8 @@ void ArchiveFile::RollBackPending() {
         // The mark of another archive of the folder: mended now, since the
         // next save of any archive writes its own over it.
         const QString other = QFileInfo(file_.fileName()).absolutePath() + u'/' + name;
-        fd = OpenArchiveOf(other);
+        // A plain file, or a link to one, as an archive may be.
+        fd = OpenPlainFile(other, O_RDWR);
         // An archive that is gone (or anything but a plain file at its name)
         // takes its old bytes with it; one that is there and cannot be
         // opened keeps its mark, and this opening fails rather than let a

@@ -1,6 +1,7 @@
 #include "SafeFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -37,6 +38,21 @@ FileState StateOfFile(const QString &path) {
     if (info.isFile()) return FileState::Regular;
     if (!info.exists() && !info.isSymLink()) return FileState::Missing;
     return FileState::Unreadable;
+}
+
+int OpenPlainFile(const QString &path, int flags, unsigned mode) {
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NONBLOCK, mode_t(mode));
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    return fd;
 }
 
 // Seek and write rather than pwrite: the tests' fault stand-ins see the

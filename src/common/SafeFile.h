@@ -27,6 +27,10 @@ enum class FileState {
 };
 FileState StateOfFile(const QString &path);
 
+// Opens the plain file at `path` (a link to one included, unless `flags`
+// hold O_NOFOLLOW) with `flags`, close-on-exec, never waiting on a pipe;
+// -1 with errno set, EISDIR for anything but a plain file.
+int OpenPlainFile(const QString &path, int flags, unsigned mode = 0);
 // The whole of a write of `count` bytes at byte `at` of the open file `fd`,
 // retried when a signal or the system cuts it short.
 bool WriteAllAt(int fd, qint64 at, const char *bytes, qint64 count);
