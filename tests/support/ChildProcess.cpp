@@ -1,7 +1,10 @@
 #include "ChildProcess.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <grp.h>
 #include <map>
@@ -30,6 +33,48 @@ Unprivileged Nobody() {
     return {nobody ? nobody->pw_uid : 65534, nobody ? nobody->pw_gid : 65534};
 }
 
+// Whether "nobody" may run `program` and enter each of `folders`: 0 when it
+// may, 1 when the program is out of its reach, 2 a folder, 3 when this
+// process cannot become "nobody", -1 when it cannot tell.
+int NobodyReaches(const QByteArray &program, const std::vector<QByteArray> &folders) {
+    const Unprivileged nobody = Nobody();
+    // Everything the forked child needs is made before the fork: between fork
+    // and exit it calls only what a forked child of a threaded program may.
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(nobody.gid) != 0 || setuid(nobody.uid) != 0) _exit(3);
+        if (access(program.constData(), X_OK) != 0) _exit(1);
+        for (const QByteArray &folder : folders)
+            if (access(folder.constData(), R_OK | X_OK) != 0) _exit(2);
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The test program as "nobody" can start it. In a tree only its owner may
+// enter (a clone under /root) that is a copy of it in a folder of its own
+// under the system's temporary folder, made once.
+QString ProgramFor(ChildUser user) {
+    const QString own = QCoreApplication::applicationFilePath();
+    if (user == ChildUser::Same || geteuid() != 0) return own;
+    static const QString program = [&own] {
+        if (NobodyReaches(QFile::encodeName(own), {}) != 1) return own;
+        static QTemporaryDir copies(QDir::tempPath() + QStringLiteral("/velmora-child-XXXXXX"));
+        const QString copy = copies.filePath(QFileInfo(own).fileName());
+        if (!copies.isValid() || !QFile::copy(own, copy)) return own;
+        const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QFile::setPermissions(copies.path(), open);
+        QFile::setPermissions(copy, open);
+        return copy;
+    }();
+    return program;
+}
+
 }  // namespace
 
 bool RegisterChildMode(const QString &name, ChildMode mode) {
@@ -46,32 +91,15 @@ std::optional<int> RunChildMode(const QStringList &commandLine) {
 
 QString WhyChildCannotReach(ChildUser user, const QStringList &paths) {
     if (user == ChildUser::Same || geteuid() != 0) return QString();
-    const Unprivileged nobody = Nobody();
-    // Everything the forked child needs is made before the fork: between fork
-    // and exit it calls only what a forked child of a threaded program may.
-    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const QString program = ProgramFor(user);
     std::vector<QByteArray> folders;
     for (const QString &path : paths) folders.push_back(QFile::encodeName(path));
-    const pid_t pid = fork();
-    if (pid < 0) return QStringLiteral("cannot fork to look");
-    if (pid == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(nobody.gid) != 0 || setuid(nobody.uid) != 0) _exit(3);
-        if (access(program.constData(), X_OK) != 0) _exit(1);
-        for (const QByteArray &folder : folders)
-            if (access(folder.constData(), R_OK | X_OK) != 0) _exit(2);
-        _exit(0);
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) return QStringLiteral("cannot tell what \"nobody\" may reach");
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    switch (code) {
+    switch (NobodyReaches(QFile::encodeName(program), folders)) {
     case 0: return QString();
-    case 1:
-        return QStringLiteral("\"nobody\" cannot reach the test program %1 (a tree only its owner may enter)")
-            .arg(QCoreApplication::applicationFilePath());
+    case 1: return QStringLiteral("\"nobody\" cannot reach the test program %1").arg(program);
     case 2: return QStringLiteral("\"nobody\" cannot reach the test's folders %1").arg(paths.join(u' '));
-    default: return QStringLiteral("cannot become \"nobody\"");
+    case 3: return QStringLiteral("cannot become \"nobody\"");
+    default: return QStringLiteral("cannot tell what \"nobody\" may reach");
     }
 }
 
@@ -85,7 +113,7 @@ void StartChild(QProcess &child, const QString &mode, const QStringList &argumen
             if (setgroups(0, nullptr) != 0 || setgid(nobody.gid) != 0 || setuid(nobody.uid) != 0) _exit(125);
         });
     }
-    child.start(QCoreApplication::applicationFilePath(), QStringList{kChildSwitch, mode} + arguments);
+    child.start(ProgramFor(user), QStringList{kChildSwitch, mode} + arguments);
 }
 
 }  // namespace vel::test

@@ -24,9 +24,9 @@ enum class ChildUser {
 };
 
 // Why a child started as `user` could not run on `paths` (each to be read
-// and passed through), or an empty text when it can. "nobody" cannot reach
-// this program in a tree only its owner may enter (a clone under /root): a
-// test that needs such a child skips with the reason.
+// and passed through), or an empty text when it can: a test that needs such
+// a child skips with the reason. In a tree only its owner may enter (a clone
+// under /root) "nobody" runs a copy of this program made for it.
 QString WhyChildCannotReach(ChildUser user, const QStringList &paths);
 
 // Starts this program in `mode`, its error output passed on to the test's.
