@@ -347,13 +347,12 @@ void ArchiveFile::RollBackPending() {
     if (!ParseMark(bytes, m)) return;
     const QString name = QString::fromUtf8(m.name);
     const QString ownName = QFileInfo(file_.fileName()).fileName();
+    const bool own = name == ownName;
     int fd = -1;
-    bool own = name == ownName && m.size == size_;
     if (own) {
-        fd = file_.handle();
-    } else if (name.contains(u'/') || name == QStringLiteral(".") || name == QStringLiteral("..")) {
-        // No archive of the folder has such a name.
-    } else if (name != ownName) {
+        // Of another record size, the mark was never written by this archive.
+        if (m.size == size_) fd = file_.handle();
+    } else if (!name.contains(u'/') && name != QStringLiteral(".") && name != QStringLiteral("..")) {
         // The mark of another archive of the folder: mended now, since the
         // next save of any archive writes its own over it.
         const QString other = QFileInfo(file_.fileName()).absolutePath() + u'/' + name;

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "QtPrint.h"
@@ -22,6 +23,20 @@
 
 namespace vel {
 namespace {
+
+// Opens the real file dialog on `folder` and runs `act` on it every 20 ms
+// while it is open, until `act` says it is done (having accepted or
+// rejected the dialog); returns what the dialog gave back.
+QString RunFileDialog(const QString &folder, const QString &filter, const std::function<bool(QFileDialog *)> &act) {
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (dialog && act(dialog)) poll.stop();
+    });
+    poll.start();
+    return FileDialogs().GetOpenFileName(nullptr, QStringLiteral("Apri"), folder, filter);
+}
 
 TEST(DesktopSeams, CallsReachTheInstalledFakes) {
     {
@@ -66,25 +81,21 @@ TEST(RealFileDialog, DatesAndSizesInItalianAndTheChosenFileComesBack) {
     file.write(QByteArray(2048, 'x'));
     file.close();
     QString date, size;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        // The rows as the dialog's detail view shows them.
-        const auto *files = dialog->findChild<QFileSystemModel *>();
-        const QAbstractProxyModel *proxy = dialog->proxyModel();
-        const QModelIndex row = proxy ? proxy->mapFromSource(files->index(path)) : files->index(path);
-        date = row.siblingAtColumn(3).data().toString();
-        size = row.siblingAtColumn(1).data().toString();
-        if (date.isEmpty()) return;
-        poll.stop();
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("Cliente.pdf"));
-        static_cast<QDialog *>(dialog)->accept();
-    });
-    poll.start();
-    EXPECT_EQ(FileDialogs().GetOpenFileName(nullptr, QStringLiteral("Apri"), folder.path(),
-                                            QStringLiteral("Documenti (*.pdf)")),
+    EXPECT_EQ(RunFileDialog(folder.path(), QStringLiteral("Documenti (*.pdf)"),
+                            [&](QFileDialog *dialog) {
+                                // The rows as the dialog's detail view shows them.
+                                const auto *files = dialog->findChild<QFileSystemModel *>();
+                                const QAbstractProxyModel *proxy = dialog->proxyModel();
+                                const QModelIndex row =
+                                    proxy ? proxy->mapFromSource(files->index(path)) : files->index(path);
+                                date = row.siblingAtColumn(3).data().toString();
+                                size = row.siblingAtColumn(1).data().toString();
+                                if (date.isEmpty()) return false;
+                                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                                    ->setText(QStringLiteral("Cliente.pdf"));
+                                static_cast<QDialog *>(dialog)->accept();
+                                return true;
+                            }),
               path);
     const QLocale italian(QLocale::Italian, QLocale::Italy);
     EXPECT_EQ(date, italian.toString(QFileInfo(path).lastModified(), QLocale::ShortFormat));
@@ -100,22 +111,17 @@ TEST(RealFileDialog, ListsNoHiddenFileOfTheProgram) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     QStringList listed;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        const auto *files = dialog->findChild<QFileSystemModel *>();
-        const QModelIndex root = files->index(folder.path());
-        listed.clear();
-        for (int row = 0; row < files->rowCount(root); ++row) listed << files->index(row, 0, root).data().toString();
-        if (!listed.contains(QStringLiteral("Cliente.pdf"))) return;
-        poll.stop();
-        static_cast<QDialog *>(dialog)->reject();
-    });
-    poll.start();
-    EXPECT_EQ(FileDialogs().GetOpenFileName(nullptr, QStringLiteral("Apri"), folder.path(),
-                                            QStringLiteral("Tutti i file (*.*)")),
+    EXPECT_EQ(RunFileDialog(folder.path(), QStringLiteral("Tutti i file (*.*)"),
+                            [&](QFileDialog *dialog) {
+                                const auto *files = dialog->findChild<QFileSystemModel *>();
+                                const QModelIndex root = files->index(folder.path());
+                                listed.clear();
+                                for (int row = 0; row < files->rowCount(root); ++row)
+                                    listed << files->index(row, 0, root).data().toString();
+                                if (!listed.contains(QStringLiteral("Cliente.pdf"))) return false;
+                                static_cast<QDialog *>(dialog)->reject();
+                                return true;
+                            }),
               QString());
     EXPECT_EQ(listed, QStringList{QStringLiteral("Cliente.pdf")});
 }
@@ -130,17 +136,11 @@ TEST(RealFileDialog, KeepsItsHistoryInTheTestProcesssOwnConfiguration) {
     EXPECT_NE(QDir::cleanPath(config), QDir::cleanPath(QDir::homePath() + QStringLiteral("/.config")));
 
     QTemporaryDir folder;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            poll.stop();
-            static_cast<QDialog *>(dialog)->reject();
-        }
-    });
-    poll.start();
-    EXPECT_EQ(FileDialogs().GetOpenFileName(nullptr, QStringLiteral("Apri"), folder.path(),
-                                            QStringLiteral("Documenti (*.pdf)")),
+    EXPECT_EQ(RunFileDialog(folder.path(), QStringLiteral("Documenti (*.pdf)"),
+                            [](QFileDialog *dialog) {
+                                static_cast<QDialog *>(dialog)->reject();
+                                return true;
+                            }),
               QString());
     // Qt wrote the folder into the process's own configuration, which lies
     // apart from the user's (checked above, without reading the user's).

@@ -63,12 +63,15 @@ int WriteFault::Refused() const { return g_refused; }
 
 void SetSyncWatcher(void (*watcher)(int fd)) { g_syncWatcher = watcher; }
 
+namespace {
+// A sync's result, the watcher told of it when it succeeded.
 int Synced(int fd, long result) {
     if (result == 0) {
         if (void (*watcher)(int) = g_syncWatcher.load()) watcher(fd);
     }
     return int(result);
 }
+}  // namespace
 
 }  // namespace vel::test
 
